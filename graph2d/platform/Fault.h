@@ -1,0 +1,42 @@
+#pragma once
+// Faults: the platform-like run-time errors that end the running handler and are
+// reported in the general error box. Plain C++ so the engine can throw them too.
+// Errors of input are never faults; they travel as texts (ErrorText).
+
+#include <stdexcept>
+#include <string>
+
+namespace graph2d {
+
+class Fault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ZeroDivideFault : public Fault {
+public:
+    ZeroDivideFault() : Fault("Floating point division by zero") {}
+};
+
+class InvalidOperationFault : public Fault {
+public:
+    InvalidOperationFault() : Fault("Invalid floating point operation") {}
+};
+
+class OverflowFault : public Fault {
+public:
+    OverflowFault() : Fault("Floating point overflow") {}
+};
+
+class IntegerOverflowFault : public Fault {
+public:
+    IntegerOverflowFault() : Fault("Integer overflow") {}
+};
+
+// A fixed table of the engine is full; the message names which one.
+class CapacityFault : public Fault {
+public:
+    using Fault::Fault;
+};
+
+}  // namespace graph2d
