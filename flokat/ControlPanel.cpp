@@ -1,0 +1,103 @@
+#include "flokat/ControlPanel.h"
+
+#include <cmath>
+
+namespace flokat {
+
+using graph2d::TColor;
+using graph2d::TWorldPoint;
+
+TControlPanel* ControlPanel = nullptr;
+graph2d::TDraw2D* Draw2D = nullptr;
+bool ContinueFlag = false;
+
+namespace {
+constexpr TColor StepColors[] = {{0, 0, 0},   {200, 0, 0}, {0, 150, 0}, {0, 0, 200},
+                                 {200, 0, 0}, {0, 150, 0}, {0, 0, 200}};
+}
+
+TControlPanel::TControlPanel() {
+    ControlPanel = this;
+    setWindowTitle("Control Panel");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(240, 240, 240));  // the menu colour
+    setPalette(pal);
+    graph2d::SetFormFont(*this, "MS Sans Serif", 6);
+    graph2d::PlaceForm(*this, 4, 2, 245, 112);
+
+    Button1 = graph2d::AddButton(*this, "Button1", "Draw", 7, 13, 59, 33, [this] { KochCurve(); });
+    Button3 = graph2d::AddButton(*this, "Button3", "Continue", 80, 13, 65, 33, [this] { Continue(); });
+    Button2 = graph2d::AddButton(*this, "Button2", "Exit", 160, 13, 65, 33, [this] { Finish(); });
+
+    graph2d::RunHandler([this] { SetDraw2D(); });
+}
+
+TControlPanel::~TControlPanel() {
+    if (ControlPanel == this) ControlPanel = nullptr;
+    if (Draw2D == draw2D_.get()) Draw2D = nullptr;
+}
+
+void TControlPanel::SetDraw2D() {
+    graph2d::TPlotSettings settings;
+    settings.Segment = graph2d::TSegmentForm::Pixel;
+    draw2D_ = std::make_unique<graph2d::TDraw2D>(graph2d::forms::Flokat, settings);
+    Draw2D = draw2D_.get();
+    Draw2D->setWindowFlags(Draw2D->windowFlags() | Qt::FramelessWindowHint);
+    Draw2D->move(3, 117);
+    Draw2D->resize(1000, 500);
+    Draw2D->SetPlotSize(1000, 500);
+    Draw2D->ClearPlot(graph2d::White);
+    Draw2D->show();
+}
+
+void TControlPanel::KochCurve() {
+    Draw2D->ViewX1 = -9;
+    Draw2D->ViewX2 = 9;
+    Draw2D->ViewY1 = -9;
+    Draw2D->ViewY2 = static_cast<double>((static_cast<long double>(Draw2D->ViewX2) - Draw2D->ViewX1) *
+                                             Draw2D->PlotHeight() / Draw2D->PlotWidth() + Draw2D->ViewY1);
+    Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
+
+    const TWorldPoint a{8, -8}, b{-8, -8};
+    for (int step = 0; step <= 6; ++step) {
+        Draw2D->ClearPlot(graph2d::White);
+        KochSegment(a, b, step, StepColors[step]);
+        Draw2D->RepaintImage();
+        ContinueFlag = false;
+        while (!ContinueFlag) graph2d::App().AwaitMessages();
+    }
+}
+
+void TControlPanel::Continue() { ContinueFlag = true; }
+
+void TControlPanel::Finish() {
+    if (Draw2D) Draw2D->hide();
+    graph2d::App().Finish();
+}
+
+// Each segment becomes four of a third of its length, the middle two the sides of an
+// equilateral bump on the right of the direction P -> Q. The same doubles are passed
+// on as end points, so neighbouring segments meet in the same pixel.
+void TControlPanel::KochSegment(const TWorldPoint& p, const TWorldPoint& q, int depth, TColor colour) {
+    if (depth == 0) {
+        Draw2D->DrawSegment(p, q, colour);
+        return;
+    }
+    const long double third = 1.0L / 3.0L;
+    const long double sqrt3 = std::sqrt(3.0L);
+    const TWorldPoint p1{static_cast<double>(p.x + (static_cast<long double>(q.x) - p.x) * third),
+                         static_cast<double>(p.y + (static_cast<long double>(q.y) - p.y) * third)};
+    const TWorldPoint p3{static_cast<double>(p.x + (static_cast<long double>(q.x) - p.x) * 2 * third),
+                         static_cast<double>(p.y + (static_cast<long double>(q.y) - p.y) * 2 * third)};
+    const TWorldPoint m{static_cast<double>((static_cast<long double>(p.x) + q.x) * 0.5L),
+                        static_cast<double>((static_cast<long double>(p.y) + q.y) * 0.5L)};
+    const TWorldPoint p2{static_cast<double>(m.x + sqrt3 * (static_cast<long double>(p3.y) - p1.y) * 0.5L),
+                         static_cast<double>(m.y + sqrt3 * (static_cast<long double>(p1.x) - p3.x) * 0.5L)};
+    KochSegment(p, p1, depth - 1, colour);
+    KochSegment(p1, p2, depth - 1, colour);
+    KochSegment(p2, p3, depth - 1, colour);
+    KochSegment(p3, q, depth - 1, colour);
+}
+
+}  // namespace flokat

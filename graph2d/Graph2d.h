@@ -1,0 +1,10 @@
+#pragma once
+// What a program includes: the plot window, its forms, the engine and the platform.
+
+#include "graph2d/Draw2D.h"
+#include "graph2d/PlotForms.h"
+#include "graph2d/engine/FormulaContext.h"
+#include "graph2d/platform/Fault.h"
+#include "graph2d/platform/Form.h"
+#include "graph2d/platform/Platform.h"
+#include "graph2d/platform/QtPlatform.h"

@@ -1,0 +1,59 @@
+#pragma once
+// The application services every program needs, behind one interface: message
+// processing from inside a handler, waits, immediate repaints, the modal boxes and
+// dialogs, and the two ways of ending. The Qt implementation runs the programs;
+// tests install a scripted double, so no test waits for a person or for real time.
+
+#include "graph2d/raster/Color.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace graph2d {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Lets the pending window messages be handled once and returns.
+    virtual void ProcessMessages() = 0;
+    // The same, for a loop that only waits for the user: may sleep until a message comes.
+    virtual void AwaitMessages() = 0;
+    // A blocking wait in which no message is handled.
+    virtual void Sleep(int milliseconds) = 0;
+    // Paints the widget now, not when the event loop comes round.
+    virtual void Repaint(QWidget& widget) = 0;
+
+    // The error box: caption "Error", error icon, the text, one "OK" button.
+    virtual void ShowErrorBox(QWidget* parent, const std::string& text) = 0;
+    // The general error box that reports a fault by its message.
+    virtual void ShowFaultBox(const std::string& message) = 0;
+    virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
+    // The file name for a saved picture, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseSavePicture(QWidget* parent) = 0;
+
+    // Ends the program as soon as no handler runs any more.
+    virtual void Quit() = 0;
+    // Ends the program at once, in the middle of a drawing too.
+    virtual void Finish() = 0;
+};
+
+// The platform the programs talk to; a program or a test installs it before any window.
+Platform& App();
+void SetPlatform(Platform* platform);
+
+// Thrown by a test double when the program has ended, to unwind the running handlers.
+class ProgramEnded : public std::exception {
+public:
+    const char* what() const noexcept override { return "program ended"; }
+};
+
+// The handler boundary: runs one handler; a fault ends it and is shown in the general
+// error box, and the program goes on. No exception leaves this function.
+void RunHandler(const std::function<void()>& handler) noexcept;
+
+}  // namespace graph2d

@@ -1,0 +1,51 @@
+#pragma once
+// The drawing surface over a 24-bit bitmap. Every pixel rule is ours and exact:
+// lines leave out their end pixel and clip at the border; a rectangle or an ellipse
+// covers its box without the right column and the bottom row. Only text goes
+// through Qt's painter, onto the same bitmap.
+
+#include "graph2d/raster/Bitmap24.h"
+#include "graph2d/raster/Color.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace graph2d {
+
+class TCanvas {
+public:
+    explicit TCanvas(TBitmap24& bitmap) : bitmap_(bitmap) {}
+
+    TColor PenColor = Black;
+    int PenWidth = 1;
+    TColor BrushColor = White;
+    TColor FontColor = Black;
+    QString FontName = "MS Sans Serif";
+    int FontHeight = 11;  // pixels
+
+    void MoveTo(std::int32_t x, std::int32_t y) { penX_ = x; penY_ = y; }
+    void LineTo(std::int32_t x, std::int32_t y);
+    std::int32_t PenX() const { return penX_; }
+    std::int32_t PenY() const { return penY_; }
+
+    // Outlined with the pen, filled with the brush; corners in either order.
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+    // Fills with the brush the 4-connected region around (x, y) not of the border colour.
+    void FloodFill(std::int32_t x, std::int32_t y, TColor border);
+
+    void SetPixel(std::int32_t x, std::int32_t y, TColor c);
+    // A pixel outside the bitmap reads as black.
+    TColor GetPixel(std::int32_t x, std::int32_t y) const;
+
+    // (x, y) is the text's top-left corner; the background is the brush colour.
+    void TextOut(std::int32_t x, std::int32_t y, const QString& text);
+    int TextWidth(const QString& text) const;
+
+private:
+    void Plot(int x, int y);
+    TBitmap24& bitmap_;
+    std::int32_t penX_ = 0, penY_ = 0;
+};
+
+}  // namespace graph2d

@@ -1,0 +1,187 @@
+// Pixel rules of the canvas: exact pixels, since the programs' pictures are built on them.
+#include "graph2d/raster/Canvas.h"
+#include "graph2d/raster/FontMap.h"
+#include "tests/support/Printers.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
+
+namespace graph2d {
+namespace {
+
+constexpr TColor Red{255, 0, 0}, Green{0, 200, 0}, Blue{0, 0, 255};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    void Make(int w, int h, TColor fill = White) {
+        bitmap.SetSize(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) bitmap.Set(x, y, fill);
+    }
+    std::set<std::pair<int, int>> PixelsOf(TColor c) const {
+        std::set<std::pair<int, int>> s;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if (bitmap.Get(x, y) == c) s.insert({x, y});
+        return s;
+    }
+    TBitmap24 bitmap;
+    TCanvas canvas{bitmap};
+};
+
+TEST_F(CanvasTest, RowsHoldBlueGreenRedAtThreeBytesPerPixel) {
+    Make(4, 2);
+    bitmap.Set(2, 1, {10, 20, 30});
+    const std::uint8_t* row = bitmap.Row(1);
+    EXPECT_EQ(row[6], 30);
+    EXPECT_EQ(row[7], 20);
+    EXPECT_EQ(row[8], 10);
+}
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
+    struct Case { int x0, y0, x1, y1; std::set<std::pair<int, int>> pixels; };
+    const Case cases[] = {
+        {1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        {5, 1, 1, 1, {{5, 1}, {4, 1}, {3, 1}, {2, 1}}},
+        {2, 6, 2, 3, {{2, 6}, {2, 5}, {2, 4}}},
+        {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+        {0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},  // a half keeps the row
+        {3, 3, 3, 3, {}},
+    };
+    for (const Case& c : cases) {
+        Make(8, 8);
+        canvas.PenColor = Red;
+        canvas.MoveTo(c.x0, c.y0);
+        canvas.LineTo(c.x1, c.y1);
+        EXPECT_EQ(PixelsOf(Red), c.pixels) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+        EXPECT_EQ(canvas.PenX(), c.x1);
+    }
+}
+
+// Clipping keeps exactly the pixels the whole line has inside the plot: draw each line
+// on a small bitmap and on a large one that holds it, and compare the window.
+TEST_F(CanvasTest, ClippedLinesKeepThePixelsOfTheWholeLine) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(-60, 100);
+    constexpr int W = 40, H = 30, Off = 100;
+    TBitmap24 big;
+    TCanvas bigCanvas{big};
+    for (int i = 0; i < 300; ++i) {
+        const int x0 = coord(rng), y0 = coord(rng), x1 = coord(rng), y1 = coord(rng);
+        Make(W, H);
+        canvas.PenColor = Red;
+        canvas.MoveTo(x0, y0);
+        canvas.LineTo(x1, y1);
+        big.SetSize(300, 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x) big.Set(x, y, White);
+        bigCanvas.PenColor = Red;
+        bigCanvas.MoveTo(x0 + Off, y0 + Off);
+        bigCanvas.LineTo(x1 + Off, y1 + Off);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(bitmap.Get(x, y), big.Get(x + Off, y + Off))
+                    << "line " << x0 << "," << y0 << " -> " << x1 << "," << y1 << " at " << x << "," << y;
+    }
+}
+
+TEST_F(CanvasTest, AnEnormousLineIsClippedWithoutWalkingIt) {
+    Make(20, 10);
+    canvas.PenColor = Red;
+    canvas.MoveTo(-2'000'000'000, 5);
+    canvas.LineTo(2'000'000'000, 5);
+    canvas.MoveTo(-2'147'483'647, -2'147'483'647);
+    canvas.LineTo(2'147'483'647, 2'147'483'647);
+    auto red = PixelsOf(Red);
+    for (int x = 0; x < 20; ++x) EXPECT_TRUE(red.count({x, 5})) << x;
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(red.count({k, k})) << k;
+}
+
+TEST_F(CanvasTest, AWidePenCoversThreeRows) {
+    Make(10, 10);
+    canvas.PenColor = Red;
+    canvas.PenWidth = 3;
+    canvas.MoveTo(2, 5);
+    canvas.LineTo(6, 5);
+    std::set<std::pair<int, int>> expected;
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 4; y <= 6; ++y) expected.insert({x, y});
+    EXPECT_EQ(PixelsOf(Red), expected);
+}
+
+TEST_F(CanvasTest, RectangleCoversItsBoxWithoutRightColumnAndBottomRow) {
+    Make(10, 10);
+    canvas.PenColor = Red;
+    canvas.BrushColor = Green;
+    canvas.Rectangle(6, 7, 2, 3);  // corners in either order
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inBox = x >= 2 && x <= 5 && y >= 3 && y <= 6;
+            const bool edge = x == 2 || x == 5 || y == 3 || y == 6;
+            const TColor want = !inBox ? White : edge ? Red : Green;
+            EXPECT_EQ(bitmap.Get(x, y), want) << x << "," << y;
+        }
+}
+
+TEST_F(CanvasTest, EllipseStaysInItsBoxAndIsSymmetric) {
+    Make(12, 12);
+    canvas.PenColor = Red;
+    canvas.BrushColor = Green;
+    canvas.Ellipse(2, 2, 9, 9);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const TColor c = bitmap.Get(x, y);
+            if (x < 2 || x > 8 || y < 2 || y > 8) {
+                EXPECT_EQ(c, White) << x << "," << y;
+            }
+            if (x <= 10) {
+                EXPECT_EQ(c, bitmap.Get(10 - x, y)) << x << "," << y;
+            }
+            EXPECT_EQ(c, bitmap.Get(y, x)) << x << "," << y;
+        }
+    EXPECT_EQ(bitmap.Get(5, 5), Green);
+    EXPECT_EQ(bitmap.Get(5, 2), Red);  // the top of the box is reached
+    EXPECT_EQ(bitmap.Get(2, 2), White);  // the corner is not
+}
+
+TEST_F(CanvasTest, FloodFillStopsAtTheBorderColour) {
+    Make(12, 12, Green);  // the region may already hold the brush colour
+    canvas.PenColor = Red;
+    canvas.BrushColor = White;
+    canvas.Rectangle(2, 2, 8, 8);  // red ring around a white inside
+    canvas.BrushColor = Green;
+    canvas.FloodFill(4, 4, Red);
+    EXPECT_EQ(PixelsOf(White).size(), 0u);
+    EXPECT_EQ(PixelsOf(Red).size(), 20u);
+
+    canvas.BrushColor = Blue;
+    canvas.FloodFill(2, 2, Red);  // starting on the border fills nothing
+    EXPECT_EQ(PixelsOf(Blue).size(), 0u);
+    canvas.FloodFill(4, 4, Red);  // the inside only, not through the ring
+    EXPECT_EQ(PixelsOf(Blue).size(), 16u);
+    EXPECT_EQ(bitmap.Get(0, 0), Green);
+}
+
+TEST_F(CanvasTest, TextStartsAtItsTopLeftOnTheBrushColour) {
+    Make(60, 30);
+    canvas.BrushColor = Green;
+    canvas.FontColor = Red;
+    canvas.TextOut(5, 4, "*10");
+    const int width = canvas.TextWidth("*10");
+    ASSERT_GT(width, 5);
+    EXPECT_EQ(bitmap.Get(5, 4), Green);
+    EXPECT_EQ(bitmap.Get(4, 4), White);
+    EXPECT_EQ(bitmap.Get(5, 3), White);
+    EXPECT_EQ(bitmap.Get(5 + width, 4), White);
+    EXPECT_EQ(bitmap.Get(5 + width - 1, 4), Green);
+    EXPECT_GT(PixelsOf(Red).size(), 5u);
+    EXPECT_EQ(PixelsOf(Green).size() + PixelsOf(Red).size(), static_cast<std::size_t>(width) * QFontMetrics(FaceFont(canvas.FontName, canvas.FontHeight)).height());
+}
+
+}  // namespace
+}  // namespace graph2d
