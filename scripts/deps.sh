@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  xvfb x11-apps imagemagick
+  xvfb x11-apps imagemagick xdotool
 )
 
 missing=()
