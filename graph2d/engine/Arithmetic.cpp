@@ -1,0 +1,154 @@
+#include "graph2d/engine/Arithmetic.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "graph2d/platform/Fault.h"
+
+namespace graph2d {
+
+namespace {
+
+// Beyond this many exact steps IntPower finishes the product with powl, so that no
+// exponent makes one evaluation slow; a formula holds at most 127 powers.
+constexpr std::uint32_t ExactPowerSteps = 2048;
+
+// |x| ^ m by repeated rounded multiplication. The sequence of products is monotone,
+// so once a product repeats (a fixed point, which includes 0 and 1) it stays.
+double PositivePower(std::uint32_t m, double ax) {
+    double r = 1;
+    for (std::uint32_t k = 0; k < m; ++k) {
+        if (k == ExactPowerSteps)
+            return Round(Extended(r) * std::pow(Extended(ax), Extended(m - k)));
+        const double next = Multiply(r, ax);
+        if (next == r)
+            break;
+        r = next;
+    }
+    return r;
+}
+
+}  // namespace
+
+void ThrowOverflow() { throw OverflowFault(); }
+void ThrowInvalidOperation() { throw InvalidOperationFault(); }
+
+double IntPower(int n, double x) {
+    if (std::isnan(x))
+        return x;
+    const std::uint32_t m = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+    // Rounding is symmetric, so a negative base only decides the sign, by parity.
+    double product = PositivePower(m, std::fabs(x));
+    if (std::signbit(x) && (m & 1u))
+        product = -product;
+    if (n >= 0)
+        return product;
+    if (product == 0)
+        throw ZeroDivideFault();
+    return Round(1.0L / product);
+}
+
+std::int32_t Factorial(std::int32_t n) {
+    std::int32_t result = 1;
+    for (std::int32_t i = 2; i <= n; ++i)
+        if (__builtin_mul_overflow(result, i, &result))
+            throw IntegerOverflowFault();
+    return result;
+}
+
+std::int32_t NearestInt32(double x) {
+    const double r = std::nearbyint(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        ThrowInvalidOperation();
+    return static_cast<std::int32_t>(r);
+}
+
+const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
+    const Extended absA = std::fabs(Extended(a));
+    if (absA < Eps && b < 0)
+        return messages::BadPowerBase;
+    const std::int32_t n = NearestInt32(b);
+    if (double(n) == b) {
+        out = IntPower(n, a);
+        return nullptr;
+    }
+    if (Extended(a) > Eps) {
+        out = Round(std::exp(Extended(b) * std::log(Extended(a))));
+        return nullptr;
+    }
+    if (zeroBasePowerIsZero && absA < Eps) {
+        out = 0;
+        return nullptr;
+    }
+    return messages::BadPowerBase;
+}
+
+// At 2^63 and beyond the x87 gives up reducing the argument; the result is 0 there.
+constexpr double TrigLimit = 9223372036854775808.0;
+
+double Sin(double x) { return std::fabs(x) >= TrigLimit ? 0.0 : static_cast<double>(std::sin(Extended(x))); }
+double Cos(double x) { return std::fabs(x) >= TrigLimit ? 0.0 : static_cast<double>(std::cos(Extended(x))); }
+
+const char* Tan(double x, double& out) {
+    const bool reduced = std::fabs(x) < TrigLimit;
+    const Extended s = reduced ? std::sin(Extended(x)) : 0.0L;
+    const Extended c = reduced ? std::cos(Extended(x)) : 0.0L;
+    if (!(std::fabs(c) > Eps))
+        return messages::UndefinedTangent;
+    out = Round(s / c);
+    return nullptr;
+}
+
+namespace {
+Extended ArcsinCore(double x) {
+    const Extended e = x;
+    return std::atan(e / std::sqrt(1.0L - e * e));
+}
+}  // namespace
+
+const char* Arcsin(double x, double& out) {
+    if (std::fabs(x) < 1)
+        out = Round(ArcsinCore(x));
+    else if (x == -1)
+        out = Round(-PiExtended / 2);
+    else if (x == 1)
+        out = Round(PiExtended / 2);
+    else
+        return messages::BadArcsinArgument;
+    return nullptr;
+}
+
+const char* Arccos(double x, double& out) {
+    if (std::fabs(x) < 1)
+        out = Round(PiExtended / 2 - ArcsinCore(x));
+    else if (x == -1)
+        out = Round(PiExtended);
+    else if (x == 1)
+        out = 0;
+    else
+        return messages::BadArccosArgument;
+    return nullptr;
+}
+
+const char* Fa(double x, double& out) {
+    if (x < 0)
+        return messages::BadFactorialArgument;
+    const std::int32_t n = NearestInt32(x);
+    if (double(n) != x)
+        return messages::BadFactorialArgument;
+    out = Factorial(n);
+    return nullptr;
+}
+
+double Trunc(double x) {
+    if (!(x > -2147483649.0 && x < 2147483648.0))
+        ThrowInvalidOperation();
+    std::int64_t whole = static_cast<std::int64_t>(x);
+    if (x < 0)
+        --whole;  // deliberately one below for negative whole numbers too: -3 gives -4
+    if (whole < std::numeric_limits<std::int32_t>::min())
+        throw IntegerOverflowFault();
+    return double(whole);
+}
+
+}  // namespace graph2d

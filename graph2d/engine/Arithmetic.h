@@ -1,0 +1,95 @@
+#pragma once
+// The arithmetic of formulas: every operation works in long double (the x87 type with
+// a 64-bit significand) and its result is rounded to a double before anyone sees it.
+// A result beyond the range of a double is a fault; one too small quietly becomes the
+// nearest double. Operations with a restricted domain answer a message (nullptr when
+// the operands are fine) so that each evaluator decides what to do with it.
+// Both evaluators and the hand-written benchmark baseline use exactly these.
+
+#include <cmath>
+#include <cstdint>
+
+#include "graph2d/engine/Messages.h"
+
+namespace graph2d {
+
+using Extended = long double;
+
+inline constexpr Extended Eps = 1e-15L;
+inline constexpr double PiDouble = 3.141592653589793;
+inline constexpr Extended PiExtended = 3.14159265358979323846264338327950288L;
+
+[[noreturn]] void ThrowOverflow();
+[[noreturn]] void ThrowInvalidOperation();
+
+inline double Round(Extended r) {
+    const double d = static_cast<double>(r);
+    if (std::isinf(d)) [[unlikely]]
+        ThrowOverflow();
+    return d;
+}
+
+inline double Add(double a, double b) { return Round(Extended(a) + b); }
+inline double Subtract(double a, double b) { return Round(Extended(a) - b); }
+inline double Multiply(double a, double b) { return Round(Extended(a) * b); }
+inline double Negate(double a) { return -a; }
+
+inline const char* Divide(double a, double b, double& out) {
+    if (std::fabs(Extended(b)) < Eps) [[unlikely]]
+        return messages::DivisionByZero;
+    out = Round(Extended(a) / b);
+    return nullptr;
+}
+
+// Repeated multiplication, |n| times, each product rounded; 1 / product for negative n.
+double IntPower(int n, double x);
+
+// n! in 32-bit signed arithmetic; 13! and beyond is an IntegerOverflowFault.
+std::int32_t Factorial(std::int32_t n);
+
+// The nearest 32-bit integer of x, halves to even; a fault when there is none.
+std::int32_t NearestInt32(double x);
+
+// The general power a ^ b with its rules for a base near zero.
+const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out);
+
+// a ^ n for an exponent known to be whole: the general rule minus the whole-number test.
+inline const char* PowerInt(double a, std::int32_t n, double& out) {
+    if (n < 0 && std::fabs(Extended(a)) < Eps) [[unlikely]]
+        return messages::BadPowerBase;
+    out = IntPower(n, a);
+    return nullptr;
+}
+
+// IntPower(2, a) and IntPower(3, a): the first multiplication, by 1, is exact.
+inline double Square(double a) { return Multiply(a, a); }
+inline double Cube(double a) { return Multiply(Multiply(a, a), a); }
+
+double Sin(double x);
+double Cos(double x);
+inline double Exp(double x) { return Round(std::exp(Extended(x))); }
+inline double Arctan(double x) { return Round(std::atan(Extended(x))); }
+inline double Sqr(double x) { return Multiply(x, x); }
+inline double Abs(double x) { return std::fabs(x); }
+
+inline const char* Ln(double x, double& out) {
+    if (!(Extended(x) > Eps)) [[unlikely]]
+        return messages::BadLogArgument;
+    out = Round(std::log(Extended(x)));
+    return nullptr;
+}
+
+inline const char* Sqrt(double x, double& out) {
+    if (x < 0) [[unlikely]]
+        return messages::NegativeSqrtArgument;
+    out = Round(std::sqrt(Extended(x)));
+    return nullptr;
+}
+
+const char* Tan(double x, double& out);
+const char* Arcsin(double x, double& out);
+const char* Arccos(double x, double& out);
+const char* Fa(double x, double& out);
+double Trunc(double x);
+
+}  // namespace graph2d

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "graph2d/engine/Engine.h"
+
+namespace graph2d {
+namespace {
+
+struct PowerCase {
+    int N;
+    double X;
+    double Expected;
+};
+
+const PowerCase PowerCases[] = {
+    {0, 0, 1},
+    {3, -2, -8},
+    {-2, 2, 0.25},
+    {2, -0.0, 0},
+    {50, 1.1, 117.39085287969573},  // the repeated rounding, not the nearest double to 1.1^50
+    {1000, 1.01, 20959.155637813827},
+    {INT_MAX, 1, 1},
+    {INT_MAX, -1, -1},
+    {INT_MIN, -1, 1},
+    {INT_MAX, 0.5, 0},
+    {INT_MAX, -0.5, -0.0},
+    {INT_MIN, 1, 1},
+};
+
+TEST(IntPower, RepeatedMultiplication) {
+    for (const PowerCase& c : PowerCases) {
+        const double v = IntPower(c.N, c.X);
+        EXPECT_EQ(v, c.Expected) << c.N << " " << c.X;
+        EXPECT_EQ(std::signbit(v), std::signbit(c.Expected)) << c.N << " " << c.X;
+    }
+}
+
+TEST(IntPower, HugeExponentsFinishCloseToThePower) {
+    for (const double x : {1.0000001, 1.0000000000000002, 0.9999999999, -1.0000000001}) {
+        const double v = IntPower(INT_MAX, x);
+        const double exact = static_cast<double>(std::pow(static_cast<long double>(x), static_cast<long double>(INT_MAX)));
+        EXPECT_NEAR(v, exact, std::fabs(exact) * 1e-12) << x;
+    }
+}
+
+TEST(IntPower, OverflowAndZeroProduct) {
+    EXPECT_THROW(IntPower(400, 10), OverflowFault);
+    EXPECT_THROW(IntPower(INT_MAX, 1.001), OverflowFault);
+    EXPECT_THROW(IntPower(INT_MIN, 2), OverflowFault);
+    EXPECT_THROW(IntPower(-2, 1e-200), ZeroDivideFault);
+    EXPECT_THROW(IntPower(-1, 1e-310), OverflowFault);  // 1 / a subnormal
+}
+
+TEST(Factorial, Values) {
+    const std::pair<int, int> cases[] = {{-5, 1}, {0, 1}, {1, 1}, {5, 120}, {12, 479001600}};
+    for (const auto& [n, expected] : cases)
+        EXPECT_EQ(Factorial(n), expected) << n;
+    EXPECT_THROW(Factorial(13), IntegerOverflowFault);
+    EXPECT_THROW(Factorial(INT_MAX), IntegerOverflowFault);
+}
+
+}  // namespace
+}  // namespace graph2d
