@@ -39,6 +39,7 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
     case TFastOp::Arccos: return Arccos(a, out);
     case TFastOp::Fa: return Fa(a, out);
     case TFastOp::Trunc: out = Trunc(a); return nullptr;
+    case TFastOp::Stop: return nullptr;
     }
     return nullptr;
 }

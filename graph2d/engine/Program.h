@@ -38,27 +38,38 @@ struct TInstruction {
     double Value = 0;  // the constant of a push; 0 elsewhere
 };
 
-// The same program laid out for speed: every operation names the frame cells it reads
-// and writes, so the evaluator keeps no stack pointer and checks no depth. Built from
-// the slots by PrepareProgram (CompileExpression calls it) and only for programs whose
-// stack depth is right at every step; anything else runs on the checked interpreter.
+// The same program laid out for speed. The evaluator keeps the newest value in an
+// accumulator (a register) and every operation names the frame cells it reads, so it
+// keeps no stack pointer and checks no depth. Built from the slots by PrepareProgram
+// (CompileExpression calls it) and only for programs whose stack depth is right at
+// every step; anything else runs on the checked interpreter.
 enum class TFastOp : std::uint8_t {
     Add, Subtract, Multiply, Divide, Power, PowerInt, Square, Cube, Negate,
     Sin, Cos, Exp, Ln, Arctan, Tan, Sqr, Sqrt, Abs, Arcsin, Arccos, Fa, Trunc,
+    Stop,  // closes the fast layout, so the evaluator needs no loop counter
+};
+
+// Where an operation finds its operands. A binary operation on two cells and a unary
+// one on a cell first save the accumulator into Dst (a scratch cell when it is unused).
+enum class TFastForm : std::uint8_t {
+    Accumulator,  // unary: f(acc); binary: acc op cell B
+    Cell,         // unary: f(cell A); binary: cell A op acc
+    TwoCells,     // binary: cell A op cell B
 };
 
 struct TFastInstruction {
-    TFastOp Op = TFastOp::Add;
+    std::uint8_t Handler = 0;  // TFastOp * 3 + TFastForm
     std::uint16_t Dst = 0, A = 0, B = 0;  // frame cells
     std::int32_t N = 0;                   // the exponent of PowerInt
 };
 
-// Frame cells: the variables, then the constants, then one cell per stack depth.
+// Frame cells: the variables, the constants, one cell per stack depth, a scratch cell.
 namespace frame {
 inline constexpr int Variables = 0;  // X Y T R S Z K N, the order of TFormulaContext
 inline constexpr int Constants = 8;
 inline constexpr int Temporaries = Constants + MaxInstructions;
-inline constexpr int Size = Temporaries + ProgramSlots;
+inline constexpr int Scratch = Temporaries + ProgramSlots;
+inline constexpr int Size = Scratch + 1;
 }  // namespace frame
 
 struct TFastProgram {
@@ -66,7 +77,7 @@ struct TFastProgram {
     std::uint8_t OpCount = 0;
     std::uint8_t ConstCount = 0;
     std::uint16_t Result = 0;  // the frame cell holding the value at the end
-    TFastInstruction Ops[MaxInstructions];
+    TFastInstruction Ops[MaxInstructions + 1];
     double Constants[MaxInstructions] = {};
 };
 

@@ -1,0 +1,171 @@
+// Evaluating a compiled formula over the implicit curve's grid, against the same
+// formulas written by hand with the same arithmetic (long double, rounded to double,
+// with the domain checks): the hand-written time is the limit for these semantics.
+// At the end a table gives each formula's ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "graph2d/engine/Engine.h"
+
+namespace graph2d {
+namespace {
+
+constexpr int Columns = 657, Rows = 652;
+constexpr double X1 = -8, X2 = 8, Y1 = -6, Y2 = 6;
+
+// Step 1 of the evaluator: a pending compile message stops, any other is cleared.
+inline bool Begin(std::string& errorText) {
+    if (!errorText.empty()) [[unlikely]] {
+        if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber)
+            return false;
+        errorText.clear();
+    }
+    return true;
+}
+
+inline double Failed(std::string& errorText, const char* message) {
+    errorText = message;
+    return 0;
+}
+
+double HandTan(const TFormulaContext& c, std::string& e) {
+    if (!Begin(e))
+        return 0;
+    double t;
+    if (const char* m = Tan(c.VarX, t))
+        return Failed(e, m);
+    return Subtract(c.VarY, t);
+}
+
+double HandFolium(const TFormulaContext& c, std::string& e) {
+    if (!Begin(e))
+        return 0;
+    return Subtract(Add(Cube(c.VarX), Cube(c.VarY)), Multiply(Multiply(9, c.VarX), c.VarY));
+}
+
+double HandEllipse(const TFormulaContext& c, std::string& e) {
+    if (!Begin(e))
+        return 0;
+    double a, b;
+    if (const char* m = Divide(Square(c.VarX), 16, a))
+        return Failed(e, m);
+    if (const char* m = Divide(Square(c.VarY), 9, b))
+        return Failed(e, m);
+    return Subtract(Add(a, b), 1);
+}
+
+double HandCompound(const TFormulaContext& c, std::string& e) {
+    if (!Begin(e))
+        return 0;
+    double q, p;
+    if (const char* m = Divide(1, Multiply(c.VarK, c.VarX), q))
+        return Failed(e, m);
+    if (const char* m = Power(Add(1, q), Multiply(c.VarK, c.VarX), c.Dialect.ZeroBasePowerIsZero, p))
+        return Failed(e, m);
+    return p;
+}
+
+double HandRose(const TFormulaContext& c, std::string& e) {
+    if (!Begin(e))
+        return 0;
+    return Multiply(Multiply(9, Sin(Multiply(2, c.VarT))), Cos(c.VarT));
+}
+
+struct Formula {
+    const char* Text;
+    double (*Hand)(const TFormulaContext&, std::string&);
+};
+
+const Formula Formulas[] = {
+    {"y-tan(x)", HandTan},
+    {"x^3+y^3-9*x*y", HandFolium},
+    {"x^2/16+y^2/9-1", HandEllipse},
+    {"(1+1/(k*x))^(k*x)", HandCompound},
+    {"9*sin(2*t)*cos(t)", HandRose},
+};
+
+template <class Evaluate>
+void OverGrid(benchmark::State& state, Evaluate evaluate) {
+    TFormulaContext context;
+    context.VarK = 1;
+    std::string error;
+    double sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Columns; ++i) {
+            context.VarX = context.VarT = X1 + i * (X2 - X1) / (Columns - 1);
+            for (int j = 0; j < Rows; ++j) {
+                context.VarY = Y1 + j * (Y2 - Y1) / (Rows - 1);
+                sum += evaluate(context, error);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["per_eval"] = benchmark::Counter(double(state.iterations()) * Columns * Rows,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void EngineCompiled(benchmark::State& state, const Formula& f) {
+    TFormulaContext context;
+    TCompiledProgram program;
+    std::string error;
+    CompileExpression(context, f.Text, error, program);
+    OverGrid(state, [&](const TFormulaContext& c, std::string& e) { return EvaluateCompiled(c, program, e); });
+}
+
+void HandWritten(benchmark::State& state, const Formula& f) { OverGrid(state, f.Hand); }
+
+void OneCall(benchmark::State& state, const Formula& f) {
+    TFormulaContext context;
+    context.VarX = context.VarT = 0.7, context.VarY = 1.3, context.VarK = 2;
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateExpression(context, f.Text, error));
+}
+
+// Collects the per-evaluation times of both kinds and prints their ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("per_eval");
+            if (it != run.counters.end())
+                times_[run.benchmark_name()] = it->second.value * 1e9;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s %12s %12s %7s\n", "formula", "engine ns", "hand ns", "ratio");
+        for (const Formula& f : Formulas) {
+            const double engine = times_["EvaluateCompiled/" + std::string(f.Text)];
+            const double hand = times_["HandWritten/" + std::string(f.Text)];
+            if (engine > 0 && hand > 0)
+                std::printf("%-22s %12.2f %12.2f %7.2f\n", f.Text, engine, hand, engine / hand);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace graph2d
+
+int main(int argc, char** argv) {
+    using namespace graph2d;
+    for (const Formula& f : Formulas) {
+        benchmark::RegisterBenchmark(("EvaluateCompiled/" + std::string(f.Text)).c_str(), EngineCompiled, f);
+        benchmark::RegisterBenchmark(("HandWritten/" + std::string(f.Text)).c_str(), HandWritten, f);
+    }
+    for (const Formula& f : Formulas)
+        benchmark::RegisterBenchmark(("EvaluateExpression/" + std::string(f.Text)).c_str(), OneCall, f);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
