@@ -1,0 +1,98 @@
+// Any byte string through the lexer, the compiler and both evaluators: nothing may
+// crash, and the fast and the checked evaluator must agree on value, message and fault.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <typeinfo>
+
+#include "graph2d/engine/Engine.h"
+
+namespace {
+
+using namespace graph2d;
+
+struct TOutcome {
+    double Value = 0;
+    std::string Message;
+    const std::type_info* FaultType = nullptr;
+};
+
+template <class Evaluate>
+TOutcome Run(Evaluate evaluate) {
+    TOutcome out;
+    try {
+        out.Value = evaluate(out.Message);
+    } catch (const Fault& fault) {
+        out.FaultType = &typeid(fault);
+    }
+    return out;
+}
+
+void ExpectSame(const TOutcome& a, const TOutcome& b) {
+    const bool sameValue = std::memcmp(&a.Value, &b.Value, sizeof a.Value) == 0 || (a.Value != a.Value && b.Value != b.Value);
+    if (a.FaultType != b.FaultType || a.Message != b.Message || (a.Message.empty() && !a.FaultType && !sameValue))
+        __builtin_trap();
+}
+
+void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
+    const TOutcome fast = Run([&](std::string& e) { return EvaluateCompiled(context, program, e); });
+    const TOutcome checked = Run([&](std::string& e) { return EvaluateChecked(context, program, e); });
+    ExpectSame(fast, checked);
+}
+
+TFormulaContext Context(std::uint8_t flags) {
+    TFormulaContext c;
+    c.Dialect.Trunc = flags & 1;
+    c.Dialect.ZeroBasePowerIsZero = flags & 2;
+    c.VarX = 0.5, c.VarY = -2, c.VarT = 3.25, c.VarK = 1e-3;
+    if (flags & 8)
+        c.VarX = 0, c.VarY = 1e300, c.VarN = -7;
+    return c;
+}
+
+// A text: tokenize, read its elements, compile, evaluate both ways.
+void FuzzText(const TFormulaContext& context, const std::string& text) {
+    std::string tokens;
+    if (Tokenize(text, context.Dialect, tokens)) {
+        for (int position = 0; position <= static_cast<int>(tokens.size()) + 1; ++position) {
+            try {
+                ReadNumber(tokens, position);
+            } catch (const Fault&) {
+            }
+        }
+    }
+    TCompiledProgram program;
+    std::string error;
+    try {
+        CompileExpression(context, text, error, program);
+    } catch (const Fault&) {
+        return;
+    }
+    if (error.empty())
+        Compare(context, program);
+}
+
+// Raw slots, nine bytes each: whatever a caller might put into a program by hand.
+void FuzzSlots(const TFormulaContext& context, const std::uint8_t* data, std::size_t size) {
+    TCompiledProgram program;
+    for (int i = 0; i < ProgramSlots && size >= 9; ++i, data += 9, size -= 9) {
+        program[i].Code = data[0];
+        std::memcpy(&program[i].Value, data + 1, sizeof(double));
+    }
+    PrepareProgram(program);
+    Compare(context, program);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const TFormulaContext context = Context(data[0]);
+    if (data[0] & 4)
+        FuzzSlots(context, data + 1, size - 1);
+    else
+        FuzzText(context, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    return 0;
+}
