@@ -10,8 +10,9 @@ namespace graph2d {
 namespace {
 
 // Beyond this many exact steps IntPower finishes the product with powl, so that no
-// exponent makes one evaluation slow; a formula holds at most 127 powers.
-constexpr std::uint32_t ExactPowerSteps = 2048;
+// exponent makes one evaluation slow: a formula holds at most 127 powers, and about
+// 60 of them running to this limit take some 0.7 ms.
+constexpr std::uint32_t ExactPowerSteps = 1024;
 
 // |x| ^ m by repeated rounded multiplication. The sequence of products is monotone,
 // so once a product repeats (a fixed point, which includes 0 and 1) it stays.
