@@ -3,7 +3,7 @@
 
 #include "graph2d/Draw2D.h"
 #include "graph2d/PlotForms.h"
-#include "graph2d/engine/FormulaContext.h"
+#include "graph2d/engine/Engine.h"
 #include "graph2d/platform/Fault.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
