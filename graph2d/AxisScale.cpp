@@ -1,0 +1,76 @@
+#include "graph2d/AxisScale.h"
+
+#include "graph2d/platform/Fault.h"
+
+#include <cmath>
+#include <limits>
+
+namespace graph2d {
+namespace {
+
+using Extended = long double;  // the 64-bit mantissa of the platform's arithmetic
+
+constexpr std::int64_t MinIndex = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t MaxIndex = std::numeric_limits<std::int32_t>::max();
+
+// The platform compares with a signalling compare: a NaN is an invalid operation.
+bool Less(Extended a, Extended b) {
+    if (std::isunordered(a, b)) throw InvalidOperationFault();
+    return a < b;
+}
+
+// (k + d) * u with the index exact and the product rounded once to extended.
+Extended Multiple(std::int64_t k, int d, double u) { return static_cast<Extended>(k + d) * u; }
+
+// The smallest k in lo ... hi for which holds(k), holds being false below some k and
+// true from there on. The linear walk of the index would take up to 2^32 steps for a
+// bound far from 0; bisection finds the same index. None there: the 32-bit index
+// overflows.
+template <class Pred>
+std::int64_t FirstHolding(std::int64_t lo, std::int64_t hi, Pred holds) {
+    if (lo > hi || !holds(hi)) throw IntegerOverflowFault();
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (holds(mid)) hi = mid; else lo = mid + 1;
+    }
+    return lo;
+}
+
+}  // namespace
+
+TAxisUnit FindAxisUnit(double lower, double upper) {
+    static constexpr Extended Tenth = 0.1L;
+    const Extended range = static_cast<Extended>(upper) - lower;
+    TAxisUnit unit{1e30, 30};
+    for (;;) {
+        if (unit.U == 0) {
+            if (range == 0) throw InvalidOperationFault();
+            throw ZeroDivideFault();
+        }
+        if (!Less(range / unit.U, 3)) return unit;
+        unit.U = static_cast<double>(unit.U * Tenth);
+        --unit.E;
+    }
+}
+
+std::int32_t FirstTickIndex(double lower, double u) {
+    // k + 1 and k - 1 must themselves be 32-bit indices.
+    if (!Less(lower, 0))
+        return static_cast<std::int32_t>(FirstHolding(1, MaxIndex - 1, [&](std::int64_t k) {
+            return Less(lower, Multiple(k, 1, u));
+        }));
+    // The largest k <= -1 with (k - 1) * u < lower, found as the smallest -k.
+    return static_cast<std::int32_t>(-FirstHolding(1, -(MinIndex + 1), [&](std::int64_t m) {
+        return Less(Multiple(-m, -1, u), lower);
+    }));
+}
+
+std::int32_t EndTickIndex(std::int32_t first, double upper, double u) {
+    return static_cast<std::int32_t>(FirstHolding(std::int64_t{first} + 1, MaxIndex - 1, [&](std::int64_t k) {
+        return Less(upper, Multiple(k, 1, u));
+    }));
+}
+
+double TickValue(std::int32_t k, double u) { return static_cast<double>(static_cast<Extended>(k) * u); }
+
+}  // namespace graph2d
