@@ -47,10 +47,18 @@ TAxisUnit FindAxisUnit(double lower, double upper) {
             if (range == 0) throw InvalidOperationFault();
             throw ZeroDivideFault();
         }
-        if (!Less(range / unit.U, 3)) return unit;
+        if (!Less(range / unit.U, 3)) break;
         unit.U = static_cast<double>(unit.U * Tenth);
         --unit.E;
     }
+    // From 30 units of 10^30 on, the ticks would run into the billions and freeze the
+    // program: such a range grows its unit instead, to fewer than 30 units like any other.
+    static constexpr Extended Ten = 10;
+    while (!Less(range / unit.U, 30)) {
+        unit.U = static_cast<double>(unit.U * Ten);
+        ++unit.E;
+    }
+    return unit;
 }
 
 std::int32_t FirstTickIndex(double lower, double u) {

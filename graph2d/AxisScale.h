@@ -15,6 +15,7 @@ struct TAxisUnit {
 // Shrinks the unit from 10^30 by tenths until the range holds at least three units.
 // A range that is not positive never does: the unit underflows to 0 and the division
 // faults (0/0 is the invalid operation, anything else divided by 0 the zero divide).
+// A range of 30 or more units of 10^30 grows the unit until fewer than 30 fit.
 TAxisUnit FindAxisUnit(double lower, double upper);
 
 // The index of the first tick: for lower >= 0 the largest multiple of u not above it

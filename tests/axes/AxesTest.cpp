@@ -221,17 +221,17 @@ TEST_F(AxesTest, LeavesTheCanvasStateBehind) {
 
 TEST_F(AxesTest, FaultsEndTheHandlerAndAreShownInTheGeneralBox) {
     Make(true);
-    struct Case { double x1, x2, viewX2; const char* message; };
+    struct Case { double x1, x2, viewX1, viewX2; const char* message; };
     const Case cases[] = {
-        {1, -1, 9, "Floating point division by zero"},  // a reversed range never holds three units
-        {0, 0, 9, "Invalid floating point operation"},  // 0 / 0 once the unit has underflowed
-        {-8.5, 1e40, 1e40, "Integer overflow"},         // 10^10 ticks of 10^30
+        {1, -1, -9, 9, "Floating point division by zero"},  // a reversed range never holds three units
+        {0, 0, -9, 9, "Invalid floating point operation"},  // 0 / 0 once the unit has underflowed
+        {1e20, 1.00000000001e20, 1e20, 1.00000000001e20, "Integer overflow"},  // tick index near 10^11
     };
     for (const Case& c : cases) {
         platform.Boxes.clear();
         bool after = false;
         RunHandler([&] {
-            draw->SetView(-9, c.viewX2, -9, 9);
+            draw->SetView(c.viewX1, c.viewX2, -9, 9);
             draw->DrawXAxis(c.x1, c.x2, 0, Red);
             after = true;
         });

@@ -27,7 +27,7 @@ TEST(AxisScaleTest, RangesGetTheirUnitAndLabels) {
         {2.5, 9, 0, 1.0000000000000004, 2, 7},   // the first tick lies left of the axis
         {10, 100, 1, 10.000000000000004, 1, 8},
         {1e9, 1.5e9, 8, 100000000.00000003, 9, 13},
-        {0, 1e35, 30, 1e30, 1, 99998},           // the search starts at 10^30 and never grows
+        {0, 1e35, 34, 9.9999999999999995e33, 1, 9},  // beyond 30 units of 10^30 the unit grows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lower << " ... " << c.upper);
@@ -97,9 +97,22 @@ TEST(AxisScaleTest, IndicesThatOverflowFault) {
 
     const double lower = 1e20, upper = 1.00000000001e20;  // a short axis far from 0
     EXPECT_THROW(FirstTickIndex(lower, FindAxisUnit(lower, upper).U), IntegerOverflowFault);
-    EXPECT_THROW(EndTickIndex(1, 1e40, FindAxisUnit(0, 1e40).U), IntegerOverflowFault);
     EXPECT_THROW(FirstTickIndex(-Inf, 1e30), IntegerOverflowFault);
     EXPECT_THROW(EndTickIndex(1, Inf, 1e30), IntegerOverflowFault);
+}
+
+// Huge ranges keep between 3 and 30 ticks instead of billions of units of 10^30.
+TEST(AxisScaleTest, HugeRangesGrowTheUnit) {
+    struct Case { double lower, upper; int e; };
+    const Case cases[] = {{0, 2.9e31, 30}, {0, 3.1e31, 31}, {-1e38, 1e38, 37}, {0, 1e40, 39}, {0, 1.7e308, 307}};
+    for (const Case& c : cases) {
+        const TAxisUnit unit = FindAxisUnit(c.lower, c.upper);
+        EXPECT_EQ(unit.E, c.e) << c.upper;
+        const long double units = (static_cast<long double>(c.upper) - c.lower) / unit.U;
+        EXPECT_TRUE(units >= 3 && units < 30) << c.upper;
+        EXPECT_LE(EndTickIndex(FirstTickIndex(c.lower, unit.U), c.upper, unit.U) -
+                      FirstTickIndex(c.lower, unit.U), 30);
+    }
 }
 
 // A range that is not positive never holds three units: the unit underflows to 0 and
@@ -111,7 +124,7 @@ TEST(AxisScaleTest, RangesThatCannotHoldThreeUnitsFault) {
     EXPECT_THROW(FindAxisUnit(NaN, 1), InvalidOperationFault);
     EXPECT_THROW(FindAxisUnit(Inf, Inf), InvalidOperationFault);  // inf - inf
     EXPECT_THROW(FirstTickIndex(NaN, 1.0), InvalidOperationFault);
-    EXPECT_EQ(FindAxisUnit(0, Inf).E, 30);
+    EXPECT_THROW(FindAxisUnit(0, Inf), InvalidOperationFault);  // the unit grows to inf: inf / inf
     EXPECT_EQ(FindAxisUnit(0, 1e-300).E, -301);
 }
 
