@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace graph2d {
@@ -14,6 +15,14 @@ namespace {
 struct TBox {
     std::int64_t x1, y1, x2, y2;  // covers [x1, x2) x [y1, y2)
 };
+
+void PutColor(std::uint8_t* p, TColor c) {
+    p[0] = c.B;
+    p[1] = c.G;
+    p[2] = c.R;
+}
+
+bool IsColor(const std::uint8_t* p, TColor c) { return p[0] == c.B && p[1] == c.G && p[2] == c.R; }
 
 // Corners in either order give the same box.
 TBox NormalBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -48,12 +57,20 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const std::int64_t left = std::max<std::int64_t>(box.x1, 0), top = std::max<std::int64_t>(box.y1, 0);
     const std::int64_t right = std::min<std::int64_t>(box.x2, bitmap_.Width());
     const std::int64_t bottom = std::min<std::int64_t>(box.y2, bitmap_.Height());
+    if (left >= right || top >= bottom) return;
     const int pen = std::max(PenWidth, 1);
-    for (std::int64_t y = top; y < bottom; ++y)
-        for (std::int64_t x = left; x < right; ++x) {
-            const bool edge = x < box.x1 + pen || x >= box.x2 - pen || y < box.y1 + pen || y >= box.y2 - pen;
-            bitmap_.Set(static_cast<int>(x), static_cast<int>(y), edge ? PenColor : BrushColor);
-        }
+    // Two row patterns, the outline's and the inside's, copied onto every row of the box.
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * 3;
+    std::vector<std::uint8_t> edgeRow(bytes), innerRow(bytes);
+    for (std::int64_t x = left; x < right; ++x) {
+        const bool edge = x < box.x1 + pen || x >= box.x2 - pen;
+        PutColor(&edgeRow[(x - left) * 3], PenColor);
+        PutColor(&innerRow[(x - left) * 3], edge ? PenColor : BrushColor);
+    }
+    for (std::int64_t y = top; y < bottom; ++y) {
+        const bool edge = y < box.y1 + pen || y >= box.y2 - pen;
+        std::memcpy(bitmap_.Row(static_cast<int>(y)) + left * 3, edge ? edgeRow.data() : innerRow.data(), bytes);
+    }
 }
 
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -78,35 +95,50 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
         }
 }
 
+// A span fill: each filled run remembers the run it grew from, so that going back to
+// that row only the parts beyond the parent's run are looked at. The mask keeps pixels
+// already of the brush colour from being refilled.
 void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor border) {
     const int w = bitmap_.Width(), h = bitmap_.Height();
     if (!bitmap_.Contains(x, y) || bitmap_.Get(x, y) == border) return;
-    // Scanline fill; the mask keeps pixels already of the brush colour from being refilled.
     std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * h, 0);
-    std::vector<std::pair<int, int>> seeds{{x, y}};
     auto open = [&](int px, int py) {
-        return !done[static_cast<std::size_t>(py) * w + px] && !(bitmap_.Get(px, py) == border);
+        return !done[static_cast<std::size_t>(py) * w + px] && !IsColor(bitmap_.Row(py) + 3 * px, border);
     };
-    while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
-        seeds.pop_back();
-        if (!open(sx, sy)) continue;
-        int l = sx, r = sx;
-        while (l > 0 && open(l - 1, sy)) --l;
-        while (r < w - 1 && open(r + 1, sy)) ++r;
-        for (int i = l; i <= r; ++i) {
-            done[static_cast<std::size_t>(sy) * w + i] = 1;
-            bitmap_.Set(i, sy, BrushColor);
+    // Fills the open run through (px, py) and gives its ends.
+    auto fillRun = [&](int px, int py) {
+        int l = px, r = px;
+        while (l > 0 && open(l - 1, py)) --l;
+        while (r < w - 1 && open(r + 1, py)) ++r;
+        std::uint8_t* row = bitmap_.Row(py);
+        std::uint8_t* mask = &done[static_cast<std::size_t>(py) * w];
+        std::memset(mask + l, 1, static_cast<std::size_t>(r - l + 1));
+        for (int i = l; i <= r; ++i) PutColor(row + 3 * i, BrushColor);
+        return std::pair{l, r};
+    };
+    struct TSpan {
+        int l, r, y, dy, parentL, parentR;  // run [l, r] of row y, grown from row y - dy
+    };
+    std::vector<TSpan> spans;
+    // Fills the runs of row py that are open within [from, to] and queues them.
+    auto scan = [&](int from, int to, int py, int dy, int parentL, int parentR) {
+        if (py < 0 || py >= h) return;
+        for (int i = from; i <= to; ++i) {
+            if (!open(i, py)) continue;
+            const auto [l, r] = fillRun(i, py);
+            spans.push_back({l, r, py, dy, parentL, parentR});
+            i = r + 1;
         }
-        for (int ny : {sy - 1, sy + 1}) {
-            if (ny < 0 || ny >= h) continue;
-            bool inRun = false;
-            for (int i = l; i <= r; ++i) {
-                const bool o = open(i, ny);
-                if (o && !inRun) seeds.push_back({i, ny});
-                inRun = o;
-            }
-        }
+    };
+    const auto [l0, r0] = fillRun(x, y);
+    spans.push_back({l0, r0, y, 1, l0, r0});
+    spans.push_back({l0, r0, y, -1, l0, r0});
+    while (!spans.empty()) {
+        const TSpan s = spans.back();
+        spans.pop_back();
+        scan(s.l, s.r, s.y + s.dy, s.dy, s.l, s.r);
+        scan(s.l, s.parentL - 1, s.y - s.dy, -s.dy, s.l, s.r);
+        scan(s.parentR + 1, s.r, s.y - s.dy, -s.dy, s.l, s.r);
     }
 }
 

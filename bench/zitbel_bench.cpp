@@ -1,0 +1,38 @@
+// One frame of the Brownian motion without the repaint: 5000 particles read, drawn and
+// moved, the ball, the clearing rectangle and the flood fill of the 500 x 500 plot.
+// The goal is at most 1 ms, so that the display, not the computation, sets the pace.
+#include "graph2d/platform/QtPlatform.h"
+#include "zitbel/Unit1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+namespace {
+
+void BM_ZitbelFrame(benchmark::State& state) {
+    zitbel::TForm1 form;
+    form.StartRun();
+    for (auto _ : state) {
+        form.Ball = {250, 250};  // keeps the fill's seed inside the plot, as in most frames
+        form.MoveParticles();
+        form.DrawBall();
+        form.ClearFrame();
+        benchmark::DoNotOptimize(zitbel::Draw2D->ReadPixel(250, 250));
+    }
+}
+BENCHMARK(BM_ZitbelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    graph2d::QtPlatform platform;
+    graph2d::SetPlatform(&platform);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    graph2d::SetPlatform(nullptr);
+    return 0;
+}

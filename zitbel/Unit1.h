@@ -1,0 +1,50 @@
+#pragma once
+// zitbel: Brownian motion. 5000 particles jump at random across the plot and kick a
+// yellow ball; the animation runs frame after frame until "Stop".
+
+#include "graph2d/Graph2d.h"
+#include "zitbel/Motion.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+namespace zitbel {
+
+class TForm1 : public QWidget {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    QPushButton* Button1;  // "Brownian Motion"
+    QPushButton* Button2;  // "Stop"
+    QPushButton* Button3;  // "Exit"
+
+    void FormCreate();
+    void BrownuvPohyb();
+    void SetStop();
+    void Finish();
+
+    // The steps of a run: its start, then per frame the work apart from the repaint
+    // and the messages.
+    void StartRun();
+    void PlaceParticles();
+    void MoveParticles();
+    void DrawBall();
+    void ClearFrame();
+
+    // Working values of the animation; a run started inside another shares them.
+    std::array<graph2d::TPixelPoint, ParticleCount> Particles{};
+    graph2d::TPixelPoint Ball{PlotSize / 2, PlotSize / 2};
+
+private:
+    std::unique_ptr<graph2d::TDraw2D> draw2D_;
+};
+
+// The program-wide references and flag.
+extern TForm1* Form1;
+extern graph2d::TDraw2D* Draw2D;
+extern bool StopFlag;
+
+}  // namespace zitbel
