@@ -167,6 +167,39 @@ TEST_F(CanvasTest, FloodFillStopsAtTheBorderColour) {
     EXPECT_EQ(bitmap.Get(0, 0), Green);
 }
 
+// The span fill against the plainest possible fill, on random mazes of border pixels.
+TEST_F(CanvasTest, FloodFillMatchesAPlainFillOnRandomMazes) {
+    std::mt19937 rng(11);
+    std::bernoulli_distribution wall(0.4);
+    constexpr int W = 23, H = 17;
+    for (int round = 0; round < 300; ++round) {
+        Make(W, H, Green);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (wall(rng)) bitmap.Set(x, y, Red);
+        const int sx = static_cast<int>(rng() % W), sy = static_cast<int>(rng() % H);
+        std::vector<bool> want(W * H, false);
+        if (!(bitmap.Get(sx, sy) == Red)) {
+            std::vector<std::pair<int, int>> todo{{sx, sy}};
+            want[sy * W + sx] = true;
+            while (!todo.empty()) {
+                auto [x, y] = todo.back();
+                todo.pop_back();
+                for (auto [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+                    if (bitmap.Contains(nx, ny) && !want[ny * W + nx] && !(bitmap.Get(nx, ny) == Red)) {
+                        want[ny * W + nx] = true;
+                        todo.push_back({nx, ny});
+                    }
+            }
+        }
+        canvas.BrushColor = Blue;
+        canvas.FloodFill(sx, sy, Red);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                ASSERT_EQ(bitmap.Get(x, y) == Blue, want[y * W + x]) << "round " << round << " at " << x << "," << y;
+    }
+}
+
 TEST_F(CanvasTest, TextStartsAtItsTopLeftOnTheBrushColour) {
     Make(60, 30);
     canvas.BrushColor = Green;
