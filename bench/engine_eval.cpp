@@ -127,30 +127,37 @@ void OneCall(benchmark::State& state, const Formula& f) {
         benchmark::DoNotOptimize(EvaluateExpression(context, f.Text, error));
 }
 
-// Collects the per-evaluation times of both kinds and prints their ratios at the end.
+// Collects the per-evaluation times of both kinds and prints their ratios at the end;
+// with --benchmark_repetitions the table takes the median of the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto it = run.counters.find("per_eval");
-            if (it != run.counters.end())
-                times_[run.benchmark_name()] = it->second.value * 1e9;
+            if (it == run.counters.end())
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || run.run_type == Run::RT_Iteration)
+                (median ? medians_ : times_)[run.run_name.str()] = it->second.value * 1e9;
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-22s %12s %12s %7s\n", "formula", "engine ns", "hand ns", "ratio");
         for (const Formula& f : Formulas) {
-            const double engine = times_["EvaluateCompiled/" + std::string(f.Text)];
-            const double hand = times_["HandWritten/" + std::string(f.Text)];
+            const double engine = Time("EvaluateCompiled/" + std::string(f.Text));
+            const double hand = Time("HandWritten/" + std::string(f.Text));
             if (engine > 0 && hand > 0)
                 std::printf("%-22s %12.2f %12.2f %7.2f\n", f.Text, engine, hand, engine / hand);
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    double Time(const std::string& name) {
+        return medians_.count(name) ? medians_[name] : times_[name];
+    }
+    std::map<std::string, double> times_, medians_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <typeinfo>
 
@@ -41,13 +42,27 @@ void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
     ExpectSame(fast, checked);
 }
 
+// Bits 0 and 1 choose the dialect, bits 3 to 5 the variables: ordinary values, and values
+// that overflow, underflow, divide by zero or leave a domain, several at once, so that
+// the order in which the evaluators meet them counts.
 TFormulaContext Context(std::uint8_t flags) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    static const double Values[8][5] = {  // x, y, t, k, n
+        {0.5, -2, 3.25, 1e-3, 0},
+        {0, 1e300, 3.25, 1e-3, -7},
+        {1e200, -1e200, 0, 1e-3, 2},
+        {-1e-200, 1e155, -1e-5, 7, 0.5},
+        {1e-16, -0.0, 1e308, -1, 1e-300},
+        {Inf, NaN, -Inf, 0, 1},
+        {2, 3, 0.5, 12, 13},
+        {-1, 1, 2147483648.0, 1e-15, -2147483649.0},
+    };
+    const double* v = Values[(flags >> 3) & 7];
     TFormulaContext c;
     c.Dialect.Trunc = flags & 1;
     c.Dialect.ZeroBasePowerIsZero = flags & 2;
-    c.VarX = 0.5, c.VarY = -2, c.VarT = 3.25, c.VarK = 1e-3;
-    if (flags & 8)
-        c.VarX = 0, c.VarY = 1e300, c.VarN = -7;
+    c.VarX = v[0], c.VarY = v[1], c.VarT = v[2], c.VarK = v[3], c.VarN = v[4];
     return c;
 }
 

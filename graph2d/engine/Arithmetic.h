@@ -34,10 +34,13 @@ inline double Subtract(double a, double b) { return Round(Extended(a) - b); }
 inline double Multiply(double a, double b) { return Round(Extended(a) * b); }
 inline double Negate(double a) { return -a; }
 
+// a / b for a divisor already known to pass the test of Divide.
+inline double Quotient(double a, double b) { return Round(Extended(a) / b); }
+
 inline const char* Divide(double a, double b, double& out) {
     if (std::fabs(Extended(b)) < Eps) [[unlikely]]
         return messages::DivisionByZero;
-    out = Round(Extended(a) / b);
+    out = Quotient(a, b);
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "graph2d/engine/Compiler.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "graph2d/engine/Arithmetic.h"
 #include "graph2d/engine/Lexer.h"
@@ -16,12 +18,12 @@ bool IsFunction(std::uint8_t c) { return c >= code::Sin && c <= code::Trunc; }
 // The work state of one compilation; writes only inside its fixed tables.
 class TTranslator {
 public:
-    explicit TTranslator(TCompiledProgram& work) : work_(work) {}
+    explicit TTranslator(TInstruction* work) : work_(work) {}
 
     void Emit(std::uint8_t c, double value = 0) {
         if (count_ >= MaxInstructions)
             throw CapacityFault("Formula too long: more than 255 instructions");
-        work_.Slots[count_++] = {c, value};
+        work_[count_++] = {c, value};
     }
     void Push(std::uint8_t c) {
         if (depth_ >= MaxStack)
@@ -46,7 +48,7 @@ public:
 
 private:
     static constexpr int MaxStack = 255;
-    TCompiledProgram& work_;
+    TInstruction* work_;  // ProgramSlots of them
     int count_ = 0;
     int depth_ = 0;
     std::uint8_t stack_[MaxStack] = {};
@@ -59,7 +61,7 @@ bool BindsForMultiplicative(std::uint8_t c) { return IsFunction(c) || c == '*' |
 bool BindsForPower(std::uint8_t c) { return IsFunction(c) || c == '^'; }
 
 // Translates the token text into work; answers the error text, or nullptr on success.
-const char* Translate(const std::string& tokens, TCompiledProgram& work) {
+const char* Translate(const std::string& tokens, TInstruction* work) {
     TTranslator t(work);
     int position = 1;
     for (TNumberRead e = ReadNumber(tokens, position); e.Found; e = ReadNumber(tokens, position)) {
@@ -97,13 +99,13 @@ void CompileExpression(const TFormulaContext& draw2D, const std::string& text, s
         errorText = messages::BadExpressionCompile;
         return;
     }
-    TCompiledProgram work;
+    TInstruction work[ProgramSlots];  // only the slots: the fast layout is made in place
     if (const char* message = Translate(tokens, work)) {
         errorText = message;
         return;
     }
-    PrepareProgram(work);
-    program = work;
+    std::copy(std::begin(work), std::end(work), program.Slots);
+    PrepareProgram(program);
     errorText.clear();
 }
 

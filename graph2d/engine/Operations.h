@@ -14,6 +14,7 @@ namespace graph2d {
 bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
+// Inlined with a constant op, it comes down to the one operation.
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
                                                  bool zeroBasePowerIsZero, double& out) {
     switch (op) {
@@ -39,7 +40,9 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
     case TFastOp::Arccos: return Arccos(a, out);
     case TFastOp::Fa: return Fa(a, out);
     case TFastOp::Trunc: out = Trunc(a); return nullptr;
+    case TFastOp::Quotient: out = Quotient(a, b); return nullptr;
     case TFastOp::Stop: return nullptr;
+    default: break;  // the terms need the accumulator: only the fast evaluator has them
     }
     return nullptr;
 }

@@ -2,6 +2,9 @@
 // A compiled formula: a postfix program of 256 fixed slots, a plain copyable value.
 
 #include <cstdint>
+#include <string>
+
+#include "graph2d/engine/FormulaContext.h"
 
 namespace graph2d {
 
@@ -38,47 +41,62 @@ struct TInstruction {
     double Value = 0;  // the constant of a push; 0 elsewhere
 };
 
-// The same program laid out for speed. The evaluator keeps the newest value in an
-// accumulator (a register) and every operation names the frame cells it reads, so it
-// keeps no stack pointer and checks no depth. Built from the slots by PrepareProgram
-// (CompileExpression calls it) and only for programs whose stack depth is right at
-// every step; anything else runs on the checked interpreter.
+// The same program laid out for speed. The newest value lives in an accumulator (a
+// register) and every operation says where it finds its operands, so no stack pointer
+// moves and no depth is checked. Each operation is a function chosen for its operands
+// that ends by jumping straight into the next one's (a tail call), which gives the
+// branch predictor one jump per operation to learn. Built from the slots by
+// PrepareProgram (CompileExpression calls it), only for programs whose stack depth is
+// right at every step; anything else runs on the checked interpreter.
 enum class TFastOp : std::uint8_t {
     Add, Subtract, Multiply, Divide, Power, PowerInt, Square, Cube, Negate,
     Sin, Cos, Exp, Ln, Arctan, Tan, Sqr, Sqrt, Abs, Arcsin, Arccos, Fa, Trunc,
-    Stop,  // closes the fast layout, so the evaluator needs no loop counter
+    Quotient,  // a division by a constant that is known to pass the divisor test
+    // A term added to or taken from the value before it: v + a * b, v - a * b, v + a / b,
+    // v - a / b, each operation rounded as usual. Curves are mostly sums of such terms.
+    // v is the accumulator, or the Saved cell when a or b is the accumulator.
+    AddProduct, SubtractProduct, AddQuotient, SubtractQuotient,
+    Stop,  // answers its operand
+    Count
 };
 
-// Where an operation finds its operands. A binary operation on two cells and a unary
-// one on a cell first save the accumulator into Dst (a scratch cell when it is unused).
-enum class TFastForm : std::uint8_t {
-    Accumulator,  // unary: f(acc); binary: acc op cell B
-    Cell,         // unary: f(cell A); binary: cell A op acc
-    TwoCells,     // binary: cell A op cell B
+// Where an operation finds an operand.
+enum class TOperand : std::uint8_t {
+    Accumulator,
+    Saved,     // an older value the accumulator gave up, in a cell of the evaluator
+    Constant,  // the instruction's own number
+    Variable,  // read straight from the formula context
+    Squared,   // a variable's square or cube, computed where it is used: the powers
+    Cubed,     // of x and y are most of what curves are made of
+    None,      // the second operand of a unary operation
+    Count
 };
 
+struct TFastInstruction;
+// An operation: it answers the value of the program, or writes the message that
+// stopped it into errorText.
+using TFastHandler = double (*)(const TFastInstruction* ins, double acc, const TFormulaContext& draw2D,
+                                double* cells, std::string& errorText);
+
+// Written whole by the layout; the ones after OpCount are never read, so they are not
+// initialised (an evaluation of a temporary program would pay for 12 KB of zeros).
 struct TFastInstruction {
-    std::uint8_t Handler = 0;  // TFastOp * 3 + TFastForm
-    std::uint16_t Dst = 0, A = 0, B = 0;  // frame cells
-    std::int32_t N = 0;                   // the exponent of PowerInt
+    TFastHandler Handler;
+    double Constant;
+    double TFormulaContext::* Variables[2];  // of the operands A and B
+    std::int32_t Exponent;                   // of PowerInt
+    std::uint16_t Cell;  // where a Saved operand A, or the value before a term, waits
+    std::uint16_t Save;  // where an operation that does not read the accumulator first puts it
+    TFastOp Op;          // what Handler does, for tests and dumps
+    TOperand A, B;
 };
 
-// Frame cells: the variables, the constants, one cell per stack depth, a scratch cell.
-namespace frame {
-inline constexpr int Variables = 0;  // X Y T R S Z K N, the order of TFormulaContext
-inline constexpr int Constants = 8;
-inline constexpr int Temporaries = Constants + MaxInstructions;
-inline constexpr int Scratch = Temporaries + ProgramSlots;
-inline constexpr int Size = Scratch + 1;
-}  // namespace frame
+inline constexpr int FastCells = ProgramSlots;  // one per stack depth; the last one is scratch
 
 struct TFastProgram {
     bool Ready = false;  // false: evaluate the slots with the checked interpreter
-    std::uint8_t OpCount = 0;
-    std::uint8_t ConstCount = 0;
-    std::uint16_t Result = 0;  // the frame cell holding the value at the end
-    TFastInstruction Ops[MaxInstructions + 1];
-    double Constants[MaxInstructions] = {};
+    std::uint16_t OpCount = 0;
+    TFastInstruction Ops[ProgramSlots];  // an operation per slot at most, and the Stop
 };
 
 struct TCompiledProgram {

@@ -2,7 +2,9 @@
 // Readable forms of the engine's data for one-line test cases.
 
 #include <charconv>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "graph2d/engine/Engine.h"
 
@@ -35,6 +37,52 @@ inline std::string DumpProgram(const TCompiledProgram& program) {
             out += std::to_string(slot.Code);
         else
             out += static_cast<char>(slot.Code);
+    }
+    return out;
+}
+
+// The fast layout as one line: "Multiply x^2 0.0625; AddQuotient y^2 9; Subtract acc 1".
+// Operands: acc, saved, a number, a variable, or its square or cube; the last operation
+// answers the value (a Stop only appears when the value is no operation's result).
+inline std::string DumpFast(const TFastProgram& fast) {
+    static const char* const Ops[] = {
+        "Add", "Subtract", "Multiply", "Divide", "Power", "PowerInt", "Square", "Cube", "Negate",
+        "Sin", "Cos", "Exp", "Ln", "Arctan", "Tan", "Sqr", "Sqrt", "Abs", "Arcsin", "Arccos", "Fa", "Trunc",
+        "Quotient", "AddProduct", "SubtractProduct", "AddQuotient", "SubtractQuotient", "Stop",
+    };
+    static_assert(std::size(Ops) == static_cast<std::size_t>(TFastOp::Count));
+    const auto variable = [](double TFormulaContext::* v) {
+        const std::pair<double TFormulaContext::*, const char*> names[] = {
+            {&TFormulaContext::VarX, "x"}, {&TFormulaContext::VarY, "y"}, {&TFormulaContext::VarT, "t"},
+            {&TFormulaContext::VarR, "r"}, {&TFormulaContext::VarS, "s"}, {&TFormulaContext::VarZ, "z"},
+            {&TFormulaContext::VarK, "k"}, {&TFormulaContext::VarN, "n"},
+        };
+        for (const auto& [member, name] : names)
+            if (member == v)
+                return std::string(name);
+        return std::string("?");
+    };
+    const auto operand = [&](const TFastInstruction& ins, TOperand place, int which) -> std::string {
+        switch (place) {
+        case TOperand::Accumulator: return "acc";
+        case TOperand::Saved: return "saved";
+        case TOperand::Constant: return ShowNumber(ins.Constant);
+        case TOperand::Variable: return variable(ins.Variables[which]);
+        case TOperand::Squared: return variable(ins.Variables[which]) + "^2";
+        case TOperand::Cubed: return variable(ins.Variables[which]) + "^3";
+        default: return "";
+        }
+    };
+    if (!fast.Ready)
+        return "(checked)";
+    std::string out;
+    for (int i = 0; i < fast.OpCount; ++i) {
+        const TFastInstruction& ins = fast.Ops[i];
+        out += (i ? "; " : "") + std::string(Ops[static_cast<int>(ins.Op)]) + " " + operand(ins, ins.A, 0);
+        if (ins.Op == TFastOp::PowerInt)
+            out += " " + std::to_string(ins.Exponent);
+        else if (ins.B != TOperand::None)
+            out += " " + operand(ins, ins.B, 1);
     }
     return out;
 }
