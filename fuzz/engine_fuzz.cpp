@@ -8,38 +8,17 @@
 #include <typeinfo>
 
 #include "graph2d/engine/Engine.h"
+#include "tests/engine/Outcome.h"
 
 namespace {
 
 using namespace graph2d;
 
-struct TOutcome {
-    double Value = 0;
-    std::string Message;
-    const std::type_info* FaultType = nullptr;
-};
-
-template <class Evaluate>
-TOutcome Run(Evaluate evaluate) {
-    TOutcome out;
-    try {
-        out.Value = evaluate(out.Message);
-    } catch (const Fault& fault) {
-        out.FaultType = &typeid(fault);
-    }
-    return out;
-}
-
-void ExpectSame(const TOutcome& a, const TOutcome& b) {
-    const bool sameValue = std::memcmp(&a.Value, &b.Value, sizeof a.Value) == 0 || (a.Value != a.Value && b.Value != b.Value);
-    if (a.FaultType != b.FaultType || a.Message != b.Message || (a.Message.empty() && !a.FaultType && !sameValue))
-        __builtin_trap();
-}
-
 void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
-    const TOutcome fast = Run([&](std::string& e) { return EvaluateCompiled(context, program, e); });
-    const TOutcome checked = Run([&](std::string& e) { return EvaluateChecked(context, program, e); });
-    ExpectSame(fast, checked);
+    const TOutcome fast = Outcome([&](std::string& e) { return EvaluateCompiled(context, program, e); });
+    const TOutcome checked = Outcome([&](std::string& e) { return EvaluateChecked(context, program, e); });
+    if (!(fast == checked))
+        __builtin_trap();
 }
 
 // Bits 0 and 1 choose the dialect, bits 3 to 5 the variables: ordinary values, and values

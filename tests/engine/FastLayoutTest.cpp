@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/Outcome.h"
 
 namespace graph2d {
 namespace {
@@ -85,33 +86,6 @@ TEST(FastLayout, Operations) {
         ASSERT_EQ(error, "") << c.Text;
         EXPECT_EQ(DumpFast(program.Fast), c.Fast) << c.Text;
     }
-}
-
-// What an evaluation ends in: a value, a message or a fault.
-struct TOutcome {
-    double Value = 0;
-    std::string Message;
-    const std::type_info* FaultType = nullptr;
-
-    bool operator==(const TOutcome& o) const {
-        const bool sameValue = std::memcmp(&Value, &o.Value, sizeof Value) == 0 || (std::isnan(Value) && std::isnan(o.Value));
-        return FaultType == o.FaultType && Message == o.Message && (sameValue || !Message.empty() || FaultType);
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
-    return os << testing::ShowNumber(o.Value) << " '" << o.Message << "' " << (o.FaultType ? o.FaultType->name() : "");
-}
-
-template <class Evaluate>
-TOutcome Outcome(Evaluate evaluate) {
-    TOutcome out;
-    try {
-        out.Value = evaluate(out.Message);
-    } catch (const Fault& fault) {
-        out.FaultType = &typeid(fault);
-    }
-    return out;
 }
 
 TFormulaContext Context(double x, double y, double t, TEngineDialect dialect = {}) {

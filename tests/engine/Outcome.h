@@ -1,0 +1,45 @@
+#pragma once
+// What an evaluation ends in: a value, a message or a fault. The tests and the fuzzer
+// use it to hold the fast and the checked evaluator to the same outcome.
+
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <ostream>
+#include <string>
+#include <typeinfo>
+
+#include "graph2d/platform/Fault.h"
+
+namespace graph2d {
+
+struct TOutcome {
+    double Value = 0;
+    std::string Message;
+    const std::type_info* FaultType = nullptr;
+
+    // The value counts only where there is neither a message nor a fault; NaNs agree.
+    bool operator==(const TOutcome& o) const {
+        const bool sameValue = std::memcmp(&Value, &o.Value, sizeof Value) == 0 || (std::isnan(Value) && std::isnan(o.Value));
+        return FaultType == o.FaultType && Message == o.Message && (sameValue || !Message.empty() || FaultType);
+    }
+};
+
+// How an outcome reads in a failure message.
+inline std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
+    return os << std::setprecision(17) << o.Value << " '" << o.Message << "' " << (o.FaultType ? o.FaultType->name() : "");
+}
+
+// Runs evaluate(errorText) and keeps what it ended in.
+template <class Evaluate>
+TOutcome Outcome(Evaluate evaluate) {
+    TOutcome out;
+    try {
+        out.Value = evaluate(out.Message);
+    } catch (const Fault& fault) {
+        out.FaultType = &typeid(fault);
+    }
+    return out;
+}
+
+}  // namespace graph2d
