@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_BUILD_TESTS=ON -DPLANE_BUILD_BENCH=ON -DPLANE_ENGINE_ONLY=OFF -DPLANE_SANITIZE=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 ./scripts/engine-checks.sh
