@@ -75,6 +75,16 @@ TEST_F(FlokatTest, StartsWithItsTwoWindowsAsDesigned) {
     EXPECT_TRUE(InkOnPlot().Pixels.empty());
 }
 
+// The plot window is the main window: closing the control window only hides it.
+TEST_F(FlokatTest, ClosingTheControlWindowOnlyHidesIt) {
+    panel->close();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(Draw2D->isVisible());
+    EXPECT_FALSE(platform.QuitRequested);
+    Draw2D->close();
+    EXPECT_TRUE(platform.QuitRequested);
+}
+
 TEST_F(FlokatTest, DrawBuildsTheStepsOneContinueAtATime) {
     ThenCheckAndContinue([] {
         const TInk ink = InkOnPlot();
