@@ -122,24 +122,25 @@ void DrawArrowhead(const TAxis& axis, TPixelPoint tip) {
     canvas.PenWidth = 1;
 }
 
-}  // namespace
-
-void TDraw2D::DrawXAxis(double x1, double x2, double y, TColor c) {
-    DrawHorizontal(x1, x2, y, c);
-    const TAxis axis{*this, TAxisKind::X, y, c, LookOf(Settings())};
-    const int exponent = DrawTicks(axis, x1, x2);
-    const TPixelPoint tip = axis.PixelOf(x2);
+// Everything after the axis line: ticks, labels, grid, note and arrowhead.
+void DrawScale(TDraw2D& draw, TAxisKind kind, double lower, double upper, double at, TColor c) {
+    const TAxis axis{draw, kind, at, c, LookOf(draw.Settings())};
+    const int exponent = DrawTicks(axis, lower, upper);
+    const TPixelPoint tip = axis.PixelOf(upper);
     DrawNote(axis, tip, exponent);
     DrawArrowhead(axis, tip);
 }
 
+}  // namespace
+
+void TDraw2D::DrawXAxis(double x1, double x2, double y, TColor c) {
+    DrawHorizontal(x1, x2, y, c);
+    DrawScale(*this, TAxisKind::X, x1, x2, y, c);
+}
+
 void TDraw2D::DrawYAxis(double y1, double y2, double x, TColor c) {
     DrawVertical(y1, y2, x, c);
-    const TAxis axis{*this, TAxisKind::Y, x, c, LookOf(Settings())};
-    const int exponent = DrawTicks(axis, y1, y2);
-    const TPixelPoint tip = axis.PixelOf(y2);
-    DrawNote(axis, tip, exponent);
-    DrawArrowhead(axis, tip);
+    DrawScale(*this, TAxisKind::Y, y1, y2, x, c);
 }
 
 }  // namespace graph2d
