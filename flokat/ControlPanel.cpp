@@ -84,8 +84,8 @@ void TControlPanel::KochSegment(const TWorldPoint& p, const TWorldPoint& q, int 
         Draw2D->DrawSegment(p, q, colour);
         return;
     }
-    const long double third = 1.0L / 3.0L;
-    const long double sqrt3 = std::sqrt(3.0L);
+    static const long double third = 1.0L / 3.0L;
+    static const long double sqrt3 = std::sqrt(3.0L);
     const TWorldPoint p1{static_cast<double>(p.x + (static_cast<long double>(q.x) - p.x) * third),
                          static_cast<double>(p.y + (static_cast<long double>(q.y) - p.y) * third)};
     const TWorldPoint p3{static_cast<double>(p.x + (static_cast<long double>(q.x) - p.x) * 2 * third),

@@ -44,16 +44,11 @@ struct TAxis {
 // Across the whole view rectangle the program stored, not just the axis's range.
 void DrawGridLine(const TAxis& axis, double t) {
     TDraw2D& d = axis.Draw;
-    TCanvas& canvas = d.Canvas();
-    canvas.PenColor = GridColor;
-    if (axis.Kind == TAxisKind::X) {
-        canvas.MoveTo(d.ScreenX(t), d.ScreenY(d.ViewY1));
-        canvas.LineTo(d.ScreenX(t), d.ScreenY(d.ViewY2));
-    } else {
-        canvas.MoveTo(d.ScreenX(d.ViewX1), d.ScreenY(t));
-        canvas.LineTo(d.ScreenX(d.ViewX2), d.ScreenY(t));
-    }
-    canvas.PenColor = axis.Color;
+    if (axis.Kind == TAxisKind::X)
+        d.DrawVertical(d.ViewY1, d.ViewY2, t, GridColor);
+    else
+        d.DrawHorizontal(d.ViewX1, d.ViewX2, t, GridColor);
+    d.Canvas().PenColor = axis.Color;
 }
 
 void DrawTick(const TAxis& axis, std::int32_t k, double u) {

@@ -72,9 +72,6 @@ void TForm1::MoveParticles() {
     Draw2D->Canvas().BrushColor = Yellow;
     TSums sums;
     for (graph2d::TPixelPoint& p : Particles) {
-        // Read before the particle is drawn, as every frame does; the ball's disc, not
-        // this colour, decides a hit.
-        [[maybe_unused]] const graph2d::TColor under = Draw2D->ReadPixel(p.x, p.y);
         Draw2D->PutPixel(p.x, p.y, ParticleColor);
         const std::int32_t dx = RandomJump();
         const std::int32_t dy = RandomJump();

@@ -57,11 +57,19 @@ std::int32_t Factorial(std::int32_t n) {
     return result;
 }
 
-std::int32_t NearestInt32(double x) {
+bool TryNearestInt32(double x, std::int32_t& n) {
     const double r = std::nearbyint(x);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        return false;
+    n = static_cast<std::int32_t>(r);
+    return true;
+}
+
+std::int32_t NearestInt32(double x) {
+    std::int32_t n;
+    if (!TryNearestInt32(x, n))
         ThrowInvalidOperation();
-    return static_cast<std::int32_t>(r);
+    return n;
 }
 
 const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {

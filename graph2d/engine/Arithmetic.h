@@ -50,7 +50,9 @@ double IntPower(int n, double x);
 // n! in 32-bit signed arithmetic; 13! and beyond is an IntegerOverflowFault.
 std::int32_t Factorial(std::int32_t n);
 
-// The nearest 32-bit integer of x, halves to even; a fault when there is none.
+// The nearest 32-bit integer of x, halves to even; false when there is none.
+bool TryNearestInt32(double x, std::int32_t& n);
+// The same, with the invalid-operation fault when there is none.
 std::int32_t NearestInt32(double x);
 
 // The general power a ^ b with its rules for a base near zero.

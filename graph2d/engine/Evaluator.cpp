@@ -1,7 +1,5 @@
 #include "graph2d/engine/Evaluator.h"
 
-#include <algorithm>
-
 #include "graph2d/engine/Compiler.h"
 #include "graph2d/engine/Messages.h"
 #include "graph2d/engine/Operations.h"
@@ -9,11 +7,6 @@
 namespace graph2d {
 
 namespace {
-
-void LoadVariables(const TFormulaContext& c, double* cells) {
-    cells[0] = c.VarX, cells[1] = c.VarY, cells[2] = c.VarT, cells[3] = c.VarR;
-    cells[4] = c.VarS, cells[5] = c.VarZ, cells[6] = c.VarK, cells[7] = c.VarN;
-}
 
 double Fail(std::string& errorText, const char* message) {
     errorText = message;
@@ -37,8 +30,6 @@ double Fail(std::string& errorText, const char* message) {
 }  // namespace
 
 double EvaluateChecked(const TFormulaContext& draw2D, const TCompiledProgram& program, std::string& errorText) {
-    double variables[8];
-    LoadVariables(draw2D, variables);
     double stack[ProgramSlots];
     int depth = 0;
     for (int i = 0; i < ProgramSlots && program.Slots[i].Code != code::End; ++i) {
@@ -48,8 +39,7 @@ double EvaluateChecked(const TFormulaContext& draw2D, const TCompiledProgram& pr
         if (!DecodeInstruction(slot.Code, op, operands) || depth < operands)
             return Fail(errorText, messages::BadExpression);
         if (operands == 0) {
-            const char* order = "XYTRSZKN";
-            stack[depth++] = slot.Code == code::Push ? slot.Value : variables[std::find(order, order + 8, slot.Code) - order];
+            stack[depth++] = slot.Code == code::Push ? slot.Value : draw2D.*VariableOf(slot.Code);
             continue;
         }
         depth -= operands;

@@ -39,22 +39,21 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands) {
     }
 }
 
-namespace {
-
-using enum TOperand;
-
-constexpr double TFormulaContext::* VariableMembers[] = {
-    &TFormulaContext::VarX, &TFormulaContext::VarY, &TFormulaContext::VarT, &TFormulaContext::VarR,
-    &TFormulaContext::VarS, &TFormulaContext::VarZ, &TFormulaContext::VarK, &TFormulaContext::VarN,
-};
-
 double TFormulaContext::* VariableOf(std::uint8_t c) {
+    static constexpr double TFormulaContext::* Members[] = {
+        &TFormulaContext::VarX, &TFormulaContext::VarY, &TFormulaContext::VarT, &TFormulaContext::VarR,
+        &TFormulaContext::VarS, &TFormulaContext::VarZ, &TFormulaContext::VarK, &TFormulaContext::VarN,
+    };
     constexpr char Order[] = "XYTRSZKN";
     int i = 0;
     while (Order[i] != static_cast<char>(c))
         ++i;
-    return VariableMembers[i];
+    return Members[i];
 }
+
+namespace {
+
+using enum TOperand;
 
 constexpr std::uint16_t ScratchCell = FastCells - 1;
 
@@ -75,13 +74,7 @@ constexpr TEntry SavedEntry(std::uint16_t cell) { return {Saved, 0, nullptr, cel
 
 bool IsPower(TOperand k) { return k == Squared || k == Cubed; }
 
-bool WholeNumber(double b, std::int32_t& n) {
-    const double r = std::nearbyint(b);
-    if (r != b || !(r >= -2147483648.0 && r <= 2147483647.0))
-        return false;
-    n = static_cast<std::int32_t>(r);
-    return true;
-}
+bool WholeNumber(double b, std::int32_t& n) { return TryNearestInt32(b, n) && n == b; }
 
 // Dividing by a power of two and multiplying by its reciprocal are both exact in long
 // double, so they round to the same double; the multiplication is the quicker one.
