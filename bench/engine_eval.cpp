@@ -18,7 +18,7 @@ namespace {
 constexpr int Columns = 657, Rows = 652;
 constexpr double X1 = -8, X2 = 8, Y1 = -6, Y2 = 6;
 
-// Step 1 of the evaluator: a pending compile message stops, any other is cleared.
+// As the evaluator begins: a pending compile message stops, any other is cleared.
 inline bool Begin(std::string& errorText) {
     if (!errorText.empty()) [[unlikely]] {
         if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber)

@@ -2,7 +2,7 @@
 // moved, the ball, the clearing rectangle and the flood fill of the 500 x 500 plot.
 // The goal is at most 1 ms, so that the display, not the computation, sets the pace.
 #include "graph2d/platform/QtPlatform.h"
-#include "zitbel/Unit1.h"
+#include "zitbel/ControlPanel.h"
 
 #include <benchmark/benchmark.h>
 

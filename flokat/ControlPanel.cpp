@@ -16,39 +16,27 @@ constexpr TColor StepColors[] = {{0, 0, 0},   {200, 0, 0}, {0, 150, 0}, {0, 0, 2
                                  {200, 0, 0}, {0, 150, 0}, {0, 0, 200}};
 }
 
-TControlPanel::TControlPanel() {
-    ControlPanel = this;
-    setWindowTitle("Control Panel");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(240, 240, 240));  // the menu colour
-    setPalette(pal);
-    graph2d::SetFormFont(*this, "MS Sans Serif", 6);
-    graph2d::PlaceForm(*this, 4, 2, 245, 112);
-
-    Button1 = graph2d::AddButton(*this, "Button1", "Draw", 7, 13, 59, 33, [this] { KochCurve(); });
-    Button3 = graph2d::AddButton(*this, "Button3", "Continue", 80, 13, 65, 33, [this] { Continue(); });
-    Button2 = graph2d::AddButton(*this, "Button2", "Exit", 160, 13, 65, 33, [this] { Finish(); });
-
-    graph2d::RunHandler([this] { SetDraw2D(); });
+namespace {
+const graph2d::TControlForm Form{"Control Panel", 4, 2, 245, 112, {"MS Sans Serif", 6}, TColor{240, 240, 240}};
 }
 
-TControlPanel::~TControlPanel() {
-    if (ControlPanel == this) ControlPanel = nullptr;
-    if (Draw2D == draw2D_.get()) Draw2D = nullptr;
+TControlPanel::TControlPanel() : TControlWindow(ControlPanel, Draw2D, Form) {
+    using graph2d::AddButton;
+    Button1 = AddButton(*this, "Button1", "Draw", {7, 13, 59, 33}, [this] { KochCurve(); });
+    Button3 = AddButton(*this, "Button3", "Continue", {80, 13, 65, 33}, [this] { Continue(); });
+    Button2 = AddButton(*this, "Button2", "Exit", {160, 13, 65, 33}, [this] { Finish(); });
+    RunCreation([this] { SetDraw2D(); });
 }
 
+// A borderless plot of 1000 x 500 pixels without a title bar.
 void TControlPanel::SetDraw2D() {
-    graph2d::TPlotSettings settings;
-    settings.Segment = graph2d::TSegmentForm::Pixel;
-    draw2D_ = std::make_unique<graph2d::TDraw2D>(graph2d::forms::Flokat, settings);
-    Draw2D = draw2D_.get();
-    Draw2D->setWindowFlags(Draw2D->windowFlags() | Qt::FramelessWindowHint);
-    Draw2D->move(3, 117);
-    Draw2D->resize(1000, 500);
-    Draw2D->SetPlotSize(1000, 500);
-    Draw2D->ClearPlot(graph2d::White);
-    Draw2D->show();
+    graph2d::TPlotWindowRow row{graph2d::forms::Flokat};
+    row.Settings.Segment = graph2d::TSegmentForm::Pixel;
+    row.Width = 1000;
+    row.Height = 500;
+    row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
+    row.Frameless = true;
+    CreatePlotWindow(row);
 }
 
 void TControlPanel::KochCurve() {
@@ -70,11 +58,6 @@ void TControlPanel::KochCurve() {
 }
 
 void TControlPanel::Continue() { ContinueFlag = true; }
-
-void TControlPanel::Finish() {
-    if (Draw2D) Draw2D->hide();
-    graph2d::App().Finish();
-}
 
 // Each segment becomes four of a third of its length, the middle two the sides of an
 // equilateral bump on the right of the direction P -> Q. The same doubles are passed

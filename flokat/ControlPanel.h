@@ -4,15 +4,16 @@
 #include "graph2d/Graph2d.h"
 
 #include <QPushButton>
-#include <QWidget>
-#include <memory>
 
 namespace flokat {
 
-class TControlPanel : public QWidget {
+class TControlPanel;
+extern TControlPanel* ControlPanel;
+extern graph2d::TDraw2D* Draw2D;
+
+class TControlPanel : public graph2d::TControlWindow<TControlPanel> {
 public:
     TControlPanel();
-    ~TControlPanel() override;
 
     QPushButton* Button1;  // "Draw"
     QPushButton* Button3;  // "Continue"
@@ -21,16 +22,10 @@ public:
     void SetDraw2D();
     void KochCurve();
     void Continue();
-    void Finish();
     void KochSegment(const graph2d::TWorldPoint& p, const graph2d::TWorldPoint& q, int depth, graph2d::TColor colour);
-
-private:
-    std::unique_ptr<graph2d::TDraw2D> draw2D_;
 };
 
-// The program-wide references and flag.
-extern TControlPanel* ControlPanel;
-extern graph2d::TDraw2D* Draw2D;
+// Set by "Continue"; the construction waits for it after each step.
 extern bool ContinueFlag;
 
 }  // namespace flokat

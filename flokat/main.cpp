@@ -1,6 +1,4 @@
 #include "flokat/ControlPanel.h"
 #include "graph2d/platform/Program.h"
 
-int main(int argc, char** argv) {
-    return graph2d::RunProgram(argc, argv, "flokat", [] { return std::make_unique<flokat::TControlPanel>(); });
-}
+int main(int argc, char** argv) { return graph2d::RunProgram<flokat::TControlPanel>(argc, argv, "flokat"); }

@@ -71,8 +71,9 @@ void FuzzText(const TFormulaContext& context, const std::string& text) {
 void FuzzSlots(const TFormulaContext& context, const std::uint8_t* data, std::size_t size) {
     TCompiledProgram program;
     for (int i = 0; i < ProgramSlots && size >= 9; ++i, data += 9, size -= 9) {
-        program[i].Code = data[0];
-        std::memcpy(&program[i].Value, data + 1, sizeof(double));
+        TInstruction slot{data[0]};
+        std::memcpy(&slot.Value, data + 1, sizeof(double));
+        program.SetSlot(i, slot);
     }
     PrepareProgram(program);
     Compare(context, program);

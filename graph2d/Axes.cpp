@@ -1,61 +1,55 @@
-// DrawXAxis and DrawYAxis: an axis line, ticks at the multiples of a power of ten with
-// integer labels, the power written once near the end as "*10" and its exponent, and
-// an arrowhead. Positions are in pixels relative to a tick or to the axis's end.
+// Positions are in pixels relative to a tick or to the axis's end.
+
+#include "graph2d/Axes.h"
 
 #include "graph2d/AxisScale.h"
-#include "graph2d/Draw2D.h"
 
 #include <QString>
+#include <array>
 
 namespace graph2d {
 namespace {
 
 constexpr TColor GridColor{200, 200, 200};
 
+// No bitmap reaches a billion pixels in any direction (a row holds at most 10922), so
+// a tick or a note anchored further out cannot show. Leaving those out keeps every
+// offset below, and the canvas's text box, inside the 32-bit range.
+constexpr std::int32_t FarOff = 1 << 30;
+
+bool MayShow(TPixelPoint p) { return -FarOff < p.x && p.x < FarOff && -FarOff < p.y && p.y < FarOff; }
+
 enum class TAxisKind { X, Y };
 
-// What differs between the plot windows' axes. Every window of this library draws
-// arrowheads and puts the x axis's note on white; the grid is a program's setting.
-struct TAxisLook {
-    bool Grid;
-    bool Arrowheads;
-    bool XNoteOnWhite;  // the brush is set to white before the x axis's note
-    int XNoteLeft;      // "*10" this many pixels left of the x axis's end, the exponent 20 further right
-};
-
-TAxisLook LookOf(const TPlotSettings& settings) {
-    return {.Grid = settings.AxisGrid, .Arrowheads = true, .XNoteOnWhite = true, .XNoteLeft = 45};
-}
-
-// One axis: its kind, the world line it lies on, its colour and its look.
+// One axis: where it draws, how it looks, its kind, the world line it lies on, its colour.
 struct TAxis {
-    TDraw2D& Draw;
+    const TAxisSurface& Surface;
+    const TAxisLook& Look;
     TAxisKind Kind;
     double At;  // y of an x axis, x of a y axis
     TColor Color;
-    TAxisLook Look;
 
-    TPixelPoint PixelOf(double t) const {
-        return Kind == TAxisKind::X ? TPixelPoint{Draw.ScreenX(t), Draw.ScreenY(At)}
-                                    : TPixelPoint{Draw.ScreenX(At), Draw.ScreenY(t)};
-    }
+    TCanvas& Canvas() const { return Surface.Canvas; }
+    TWorldPoint PointOf(double t) const { return Kind == TAxisKind::X ? TWorldPoint{t, At} : TWorldPoint{At, t}; }
+    TPixelPoint PixelOf(double t) const { return Surface.Mapping.ScreenPoint(PointOf(t)); }
 };
 
-// Across the whole view rectangle the program stored, not just the axis's range.
+// Across the whole rectangle the look carries, not just the axis's range.
 void DrawGridLine(const TAxis& axis, double t) {
-    TDraw2D& d = axis.Draw;
+    const TWorldRect& r = *axis.Look.Grid;
     if (axis.Kind == TAxisKind::X)
-        d.DrawVertical(d.ViewY1, d.ViewY2, t, GridColor);
+        axis.Surface.DrawSegment({t, r.Y1}, {t, r.Y2}, GridColor);
     else
-        d.DrawHorizontal(d.ViewX1, d.ViewX2, t, GridColor);
-    d.Canvas().PenColor = axis.Color;
+        axis.Surface.DrawSegment({r.X1, t}, {r.X2, t}, GridColor);
+    axis.Canvas().PenColor = axis.Color;
 }
 
 void DrawTick(const TAxis& axis, std::int32_t k, double u) {
     const double t = TickValue(k, u);
     if (axis.Look.Grid) DrawGridLine(axis, t);
     const TPixelPoint p = axis.PixelOf(t);
-    TCanvas& canvas = axis.Draw.Canvas();
+    if (!MayShow(p)) return;
+    TCanvas& canvas = axis.Canvas();
     const QString label = QString::number(k);
     if (axis.Kind == TAxisKind::X) {
         canvas.MoveTo(p.x, p.y - 3);
@@ -72,7 +66,7 @@ void DrawTick(const TAxis& axis, std::int32_t k, double u) {
 // the multiple nearest below the upper end: that place is left to the note. Gives the
 // unit's exponent.
 int DrawTicks(const TAxis& axis, double lower, double upper) {
-    TCanvas& canvas = axis.Draw.Canvas();
+    TCanvas& canvas = axis.Canvas();
     canvas.FontColor = axis.Color;
     canvas.PenColor = axis.Color;
     const TAxisUnit unit = FindAxisUnit(lower, upper);
@@ -85,13 +79,15 @@ int DrawTicks(const TAxis& axis, double lower, double upper) {
 
 // "*10" and the exponent, near the axis's end.
 void DrawNote(const TAxis& axis, TPixelPoint tip, int exponent) {
-    TCanvas& canvas = axis.Draw.Canvas();
+    TCanvas& canvas = axis.Canvas();
     const QString e = QString::number(exponent);
     if (axis.Kind == TAxisKind::X) {
         if (axis.Look.XNoteOnWhite) canvas.BrushColor = White;
+        if (!MayShow(tip)) return;
         canvas.TextOut(tip.x - axis.Look.XNoteLeft, tip.y + 5, "*10");
         canvas.TextOut(tip.x - axis.Look.XNoteLeft + 20, tip.y + 1, e);
     } else {
+        if (!MayShow(tip)) return;
         // Four blanks first: a patch of the brush under the note.
         canvas.TextOut(tip.x + 5, tip.y + 10, "    ");
         canvas.TextOut(tip.x + 5, tip.y + 10, "*10");
@@ -99,43 +95,42 @@ void DrawNote(const TAxis& axis, TPixelPoint tip, int exponent) {
     }
 }
 
+// Two barbs from the tip, as strokes relative to it; the line leaves out each end.
+struct TStroke {
+    int X1, Y1, X2, Y2;
+};
+using TBarbs = std::array<TStroke, 2>;
+constexpr TBarbs XBarbs{{{0, 0, -15, -3}, {-15, 3, 0, 0}}};
+constexpr TBarbs YBarbs{{{0, 5, -3, 20}, {3, 20, 0, 5}}};
+
 void DrawArrowhead(const TAxis& axis, TPixelPoint tip) {
-    if (!axis.Look.Arrowheads) return;
-    TCanvas& canvas = axis.Draw.Canvas();
+    TCanvas& canvas = axis.Canvas();
     canvas.PenWidth = 3;
-    if (axis.Kind == TAxisKind::X) {
-        canvas.MoveTo(tip.x, tip.y);
-        canvas.LineTo(tip.x - 15, tip.y - 3);
-        canvas.MoveTo(tip.x - 15, tip.y + 3);
-        canvas.LineTo(tip.x, tip.y);
-    } else {
-        canvas.MoveTo(tip.x, tip.y + 5);
-        canvas.LineTo(tip.x - 3, tip.y + 20);
-        canvas.MoveTo(tip.x + 3, tip.y + 20);
-        canvas.LineTo(tip.x, tip.y + 5);
-    }
+    if (MayShow(tip))
+        for (const TStroke& s : axis.Kind == TAxisKind::X ? XBarbs : YBarbs) {
+            canvas.MoveTo(tip.x + s.X1, tip.y + s.Y1);
+            canvas.LineTo(tip.x + s.X2, tip.y + s.Y2);
+        }
     canvas.PenWidth = 1;
 }
 
-// Everything after the axis line: ticks, labels, grid, note and arrowhead.
-void DrawScale(TDraw2D& draw, TAxisKind kind, double lower, double upper, double at, TColor c) {
-    const TAxis axis{draw, kind, at, c, LookOf(draw.Settings())};
+// The axis line, then its ticks, labels, grid, note and arrowhead.
+void DrawAxis(const TAxis& axis, double lower, double upper) {
+    axis.Surface.DrawSegment(axis.PointOf(lower), axis.PointOf(upper), axis.Color);
     const int exponent = DrawTicks(axis, lower, upper);
     const TPixelPoint tip = axis.PixelOf(upper);
     DrawNote(axis, tip, exponent);
-    DrawArrowhead(axis, tip);
+    if (axis.Look.Arrowheads) DrawArrowhead(axis, tip);
 }
 
 }  // namespace
 
-void TDraw2D::DrawXAxis(double x1, double x2, double y, TColor c) {
-    DrawHorizontal(x1, x2, y, c);
-    DrawScale(*this, TAxisKind::X, x1, x2, y, c);
+void DrawXAxis(const TAxisSurface& surface, const TAxisLook& look, double x1, double x2, double y, TColor c) {
+    DrawAxis({surface, look, TAxisKind::X, y, c}, x1, x2);
 }
 
-void TDraw2D::DrawYAxis(double y1, double y2, double x, TColor c) {
-    DrawVertical(y1, y2, x, c);
-    DrawScale(*this, TAxisKind::Y, y1, y2, x, c);
+void DrawYAxis(const TAxisSurface& surface, const TAxisLook& look, double y1, double y2, double x, TColor c) {
+    DrawAxis({surface, look, TAxisKind::Y, x, c}, y1, y2);
 }
 
 }  // namespace graph2d

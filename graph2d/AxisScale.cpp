@@ -1,6 +1,6 @@
 #include "graph2d/AxisScale.h"
 
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 
 #include <cmath>
 #include <limits>

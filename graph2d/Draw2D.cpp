@@ -1,41 +1,24 @@
 #include "graph2d/Draw2D.h"
 
-#include "graph2d/platform/Fault.h"
+#include "graph2d/PixelLine.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 namespace graph2d {
-namespace {
 
-// Rounds to the nearest integer, a half going to the even one; a value that does not
-// fit a signed 32-bit integer is the platform's invalid-operation fault.
-std::int32_t RoundToPixel(long double v) {
-    const long double r = std::nearbyintl(v);  // the default rounding mode: ties to even
-    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
-        throw InvalidOperationFault();
-    return static_cast<std::int32_t>(r);
-}
-
-double StoreDouble(long double v) {
-    const double d = static_cast<double>(v);
-    if (!std::isfinite(d)) throw OverflowFault();
-    return d;
-}
-
-}  // namespace
-
+// What the canvas draws reaches the screen when messages are next processed.
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Canvas.OnChange = [this] { update(); };
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+    Canvas.Shown();
     QPainter painter(this);
     if (!Bitmap.Image().isNull()) painter.drawImage(0, 0, Bitmap.Image());
 }
@@ -70,28 +53,19 @@ void TDraw2D::FollowParents() {
     }
 }
 
-// The plot window is the main window: closing it ends the program once idle.
+// The plot window is the main window: closing it ends the program, at once when a
+// drawing or a wait is running, since nothing would be left to show it.
 void TDraw2D::closeEvent(QCloseEvent* event) {
     event->accept();
-    RunHandler([] { App().Quit(); });
+    const bool running = HandlerDepth() > 0;
+    RunHandler([running] {
+        if (running) App().Finish();
+        else App().Quit();
+    });
 }
 
 void TDraw2D::SetView(double x1, double x2, double y1, double y2) {
-    const long double w = PlotWidth(), h = PlotHeight();
-    const long double dx = static_cast<long double>(x2) - x1, dy = static_cast<long double>(y2) - y1;
-    if (dx == 0 || dy == 0) throw ZeroDivideFault();
-    ScaleX = StoreDouble(w / dx);
-    ScaleY = StoreDouble(h / dy);
-    OffsetX = StoreDouble(-static_cast<long double>(x1) * ScaleX);
-    OffsetY = StoreDouble(static_cast<long double>(y2) * ScaleY);
-}
-
-std::int32_t TDraw2D::ScreenX(double x) const {
-    return RoundToPixel(static_cast<long double>(ScaleX) * x + static_cast<long double>(OffsetX));
-}
-
-std::int32_t TDraw2D::ScreenY(double y) const {
-    return RoundToPixel(static_cast<long double>(OffsetY) - static_cast<long double>(ScaleY) * y);
+    Mapping.SetView(x1, x2, y1, y2, PlotWidth(), PlotHeight());
 }
 
 void TDraw2D::SetPlotSize(int w, int h) {
@@ -153,50 +127,7 @@ void TDraw2D::DrawHorizontal(double x1, double x2, double y, TColor c) { DrawSeg
 
 void TDraw2D::DrawVertical(double y1, double y2, double x, TColor c) { DrawSegment({x, y1}, {x, y2}, c); }
 
-// Written straight into the rows, both end pixels set; drawn only when both ends lie
-// inside the plot. The error-term walk keeps the minor coordinate on an error of 0.
-void TDraw2D::PixelLine(TPixelPoint q1, TPixelPoint q2, TColor c) {
-    const int w = PlotWidth(), h = PlotHeight();
-    auto inside = [&](TPixelPoint q) { return q.x >= 0 && q.x < w && q.y >= 0 && q.y < h; };
-    if (!inside(q1) || !inside(q2)) return;
-    if (q2.x < q1.x) std::swap(q1, q2);
-    const int x1 = q1.x, y1 = q1.y, x2 = q2.x, y2 = q2.y;
-    const int dx = x2 - x1, dy = y2 - y1, ady = std::abs(dy), sy = dy < 0 ? -1 : 1;
-
-    int row = y1;
-    CurrentRow = Image1->Bitmap.Row(row);
-    auto set = [&](int x, int y) {
-        if (y != row) {
-            row = y;
-            CurrentRow = Image1->Bitmap.Row(row);
-        }
-        CurrentRow[3 * x] = c.B;
-        CurrentRow[3 * x + 1] = c.G;
-        CurrentRow[3 * x + 2] = c.R;
-    };
-
-    set(x1, y1);
-    if (dx == 0 && dy == 0) return;
-    if (dx == 0) {
-        for (int y = y1; y != y2 + sy; y += sy) set(x1, y);
-    } else if (dy == 0) {
-        for (int x = x1 + 1; x <= x2; ++x) set(x, y1);
-    } else if (ady == dx) {
-        for (int k = 1; k <= dx; ++k) set(x1 + k, y1 + sy * k);
-    } else if (ady < dx) {
-        int e = 2 * ady - dx, y = y1;
-        for (int x = x1 + 1; x <= x2; ++x) {
-            if (e > 0) { y += sy; e += 2 * (ady - dx); } else { e += 2 * ady; }
-            set(x, y);
-        }
-    } else {
-        int e = 2 * dx - ady, x = x1;
-        for (int y = y1 + sy; y != y2 + sy; y += sy) {
-            if (e > 0) { ++x; e += 2 * (dx - ady); } else { e += 2 * dx; }
-            set(x, y);
-        }
-    }
-}
+void TDraw2D::PixelLine(TPixelPoint q1, TPixelPoint q2, TColor c) { graph2d::PixelLine(Image1->Bitmap, q1, q2, c); }
 
 void TDraw2D::DrawCross(const TWorldPoint& p, std::uint8_t a, TColor c) {
     const TPixelPoint m = ScreenPoint(p);
@@ -219,6 +150,24 @@ void TDraw2D::DrawPolyline(const TPointList& points, std::uint16_t n, TColor c) 
         const TPixelPoint q = ScreenPoint(points[i]);
         canvas.LineTo(q.x, q.y);
     }
+}
+
+TAxisSurface TDraw2D::AxisSurface() {
+    return {Mapping, Canvas(), [this](const TWorldPoint& p1, const TWorldPoint& p2, TColor c) { DrawSegment(p1, p2, c); }};
+}
+
+TAxisLook TDraw2D::AxisLook() const {
+    TAxisLook look;
+    if (settings_.AxisGrid) look.Grid = TWorldRect{ViewX1, ViewX2, ViewY1, ViewY2};
+    return look;
+}
+
+void TDraw2D::DrawXAxis(double x1, double x2, double y, TColor c) {
+    graph2d::DrawXAxis(AxisSurface(), AxisLook(), x1, x2, y, c);
+}
+
+void TDraw2D::DrawYAxis(double y1, double y2, double x, TColor c) {
+    graph2d::DrawYAxis(AxisSurface(), AxisLook(), y1, y2, x, c);
 }
 
 void TDraw2D::RepaintImage() { App().Repaint(*Image1); }

@@ -3,7 +3,10 @@
 // keeps its shared drawing state. A view rectangle of the world plane is mapped onto
 // a 24-bit bitmap; the operations convert between world and pixels and draw.
 
+#include "graph2d/Axes.h"
+#include "graph2d/Mapping.h"
 #include "graph2d/PlotForms.h"
+#include "graph2d/Points.h"
 #include "graph2d/engine/FormulaContext.h"
 #include "graph2d/engine/Program.h"
 #include "graph2d/raster/Bitmap24.h"
@@ -12,22 +15,10 @@
 
 #include <QFrame>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <string>
 
 namespace graph2d {
-
-struct TWorldPoint {
-    double x = 0, y = 0, z = 0;  // z is carried along, never read
-};
-
-struct TPixelPoint {
-    std::int32_t x = 0, y = 0;  // column, row; row 0 at the top
-    friend bool operator==(TPixelPoint, TPixelPoint) = default;
-};
-
-using TPointList = std::array<TWorldPoint, 801>;
 
 // The forms of the operations that differ between programs, chosen once per program.
 enum class TSegmentForm { Canvas, Pixel };  // canvas line, or PixelLine into the rows
@@ -57,7 +48,12 @@ public:
     TImage* Image1;
     std::uint8_t* CurrentRow = nullptr;
 
-    double ScaleX = 0, ScaleY = 0, OffsetX = 0, OffsetY = 0;
+    // The mapping, ties to even; its fields also go by their own names here.
+    TMapping Mapping;
+    double& ScaleX = Mapping.ScaleX;
+    double& ScaleY = Mapping.ScaleY;
+    double& OffsetX = Mapping.OffsetX;
+    double& OffsetY = Mapping.OffsetY;
     double ViewX1 = 0, ViewX2 = 0, ViewY1 = 0, ViewY2 = 0;
     double StepX = 0;
     TColor CurveColor{0, 0, 200};
@@ -72,9 +68,9 @@ public:
     int PlotHeight() const { return Image1->Bitmap.Height(); }
 
     void SetView(double x1, double x2, double y1, double y2);
-    std::int32_t ScreenX(double x) const;
-    std::int32_t ScreenY(double y) const;
-    TPixelPoint ScreenPoint(const TWorldPoint& p) const { return {ScreenX(p.x), ScreenY(p.y)}; }
+    std::int32_t ScreenX(double x) const { return Mapping.ScreenX(x); }
+    std::int32_t ScreenY(double y) const { return Mapping.ScreenY(y); }
+    TPixelPoint ScreenPoint(const TWorldPoint& p) const { return Mapping.ScreenPoint(p); }
 
     void SetPlotSize(int w, int h);
     void FillPlot(TColor c);
@@ -89,6 +85,8 @@ public:
     void DrawCross(const TWorldPoint& p, std::uint8_t a, TColor c);
     void DrawPolyline(const TPointList& points, std::uint16_t n, TColor c);
 
+    // The axes in this window's look: arrowheads, the x axis's note on white, and the
+    // grid across ViewX1 ... ViewY2 where the settings ask for it.
     void DrawXAxis(double x1, double x2, double y, TColor c);
     void DrawYAxis(double y1, double y2, double x, TColor c);
 
@@ -101,6 +99,8 @@ protected:
 
 private:
     void FollowParents();
+    TAxisSurface AxisSurface();
+    TAxisLook AxisLook() const;
     TPlotSettings settings_;
     bool panelFills_, imageFills_;
 };

@@ -16,7 +16,7 @@ struct TPlotForm {
 };
 
 namespace forms {
-extern const TPlotForm Lumora, Tesvik, Orbanel, Vintra, Flokat, Zitbel;
+extern const TPlotForm Lumora, Tesvik, Orbanel, Vintra, Nodrel, Flokat, Zitbel;
 }
 
 }  // namespace graph2d

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb x11-apps imagemagick xdotool
+  python3-pil  # a reader of saved bitmaps independent of Qt, for the tests
 )
 
 missing=()

@@ -1,6 +1,4 @@
 #include "graph2d/platform/Program.h"
-#include "zitbel/Unit1.h"
+#include "zitbel/ControlPanel.h"
 
-int main(int argc, char** argv) {
-    return graph2d::RunProgram(argc, argv, "zitbel", [] { return std::make_unique<zitbel::TForm1>(); });
-}
+int main(int argc, char** argv) { return graph2d::RunProgram<zitbel::TForm1>(argc, argv, "zitbel"); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 
 namespace graph2d {
 

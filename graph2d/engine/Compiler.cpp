@@ -1,13 +1,11 @@
 #include "graph2d/engine/Compiler.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "graph2d/engine/Arithmetic.h"
+#include "graph2d/engine/Fault.h"
 #include "graph2d/engine/Lexer.h"
 #include "graph2d/engine/Messages.h"
-#include "graph2d/platform/Fault.h"
 
 namespace graph2d {
 
@@ -70,7 +68,6 @@ const char* Translate(const std::string& tokens, TInstruction* work) {
         case NumberKind: t.Emit(code::Push, e.Value); break;
         case BadNumberKind: return messages::BadNumber;
         case 'P': t.Emit(code::Push, PiDouble); break;
-        case 'K': case 'N': case 'R': case 'S': case 'T': case 'X': case 'Y': case 'Z': t.Emit(e.Kind); break;
         case '(': t.Push('('); break;
         case ')':
             if (!t.CloseBracket())
@@ -80,9 +77,12 @@ const char* Translate(const std::string& tokens, TInstruction* work) {
         case '*': case '/': t.PopWhile(BindsForMultiplicative); t.Push(e.Kind); break;
         case '^': t.PopWhile(BindsForPower); t.Push(e.Kind); break;
         default:
-            if (e.Kind != code::Negate && !IsFunction(e.Kind))
+            if (FindVariable(e.Kind))
+                t.Emit(e.Kind);
+            else if (e.Kind == code::Negate || IsFunction(e.Kind))
+                t.Push(e.Kind);
+            else
                 return messages::BadExpressionCompile;  // the lexer lets nothing else through
-            t.Push(e.Kind);
             break;
         }
     }
@@ -92,10 +92,10 @@ const char* Translate(const std::string& tokens, TInstruction* work) {
 
 }  // namespace
 
-void CompileExpression(const TFormulaContext& draw2D, const std::string& text, std::string& errorText,
+void CompileExpression(const TFormulaContext& context, const std::string& text, std::string& errorText,
                        TCompiledProgram& program) {
     std::string tokens;
-    if (!Tokenize(text, draw2D.Dialect, tokens)) {
+    if (!Tokenize(text, context.Dialect, tokens)) {
         errorText = messages::BadExpressionCompile;
         return;
     }
@@ -104,7 +104,8 @@ void CompileExpression(const TFormulaContext& draw2D, const std::string& text, s
         errorText = message;
         return;
     }
-    std::copy(std::begin(work), std::end(work), program.Slots);
+    for (int i = 0; i < ProgramSlots; ++i)
+        program.SetSlot(i, work[i]);
     PrepareProgram(program);
     errorText.clear();
 }

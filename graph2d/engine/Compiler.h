@@ -13,7 +13,7 @@ namespace graph2d {
 // On success program holds the new program and errorText is empty; on failure errorText
 // holds "Chybny vyraz" or "Chybne cislo" and program is untouched. A program over 255
 // instructions or an operator stack over 255 entries is a CapacityFault.
-void CompileExpression(const TFormulaContext& draw2D, const std::string& text, std::string& errorText,
+void CompileExpression(const TFormulaContext& context, const std::string& text, std::string& errorText,
                        TCompiledProgram& program);
 
 }  // namespace graph2d

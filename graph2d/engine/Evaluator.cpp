@@ -15,38 +15,38 @@ double Fail(std::string& errorText, const char* message) {
 
 // A failed compilation stops every evaluation until the next one; any other pending
 // message is cleared. Kept apart so that the common path saves no registers.
-[[gnu::noinline]] double EvaluateUncommon(const TFormulaContext& draw2D, const TCompiledProgram& program,
+[[gnu::noinline]] double EvaluateUncommon(const TFormulaContext& context, const TCompiledProgram& program,
                                           std::string& errorText) {
     if (!errorText.empty()) {
         if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber)
             return 0;
         errorText.clear();
     }
-    if (!program.Fast.Ready)
-        return EvaluateChecked(draw2D, program, errorText);
-    return EvaluateCompiled(draw2D, program, errorText);
+    if (!program.Fast().Ready)
+        return EvaluateChecked(context, program, errorText);
+    return EvaluateCompiled(context, program, errorText);
 }
 
 }  // namespace
 
-double EvaluateChecked(const TFormulaContext& draw2D, const TCompiledProgram& program, std::string& errorText) {
+double EvaluateChecked(const TFormulaContext& context, const TCompiledProgram& program, std::string& errorText) {
     double stack[ProgramSlots];
     int depth = 0;
-    for (int i = 0; i < ProgramSlots && program.Slots[i].Code != code::End; ++i) {
-        const TInstruction& slot = program.Slots[i];
+    for (int i = 0; i < ProgramSlots && program[i].Code != code::End; ++i) {
+        const TInstruction& slot = program[i];
         TFastOp op{};
         int operands = 0;
         if (!DecodeInstruction(slot.Code, op, operands) || depth < operands)
             return Fail(errorText, messages::BadExpression);
         if (operands == 0) {
-            stack[depth++] = slot.Code == code::Push ? slot.Value : draw2D.*VariableOf(slot.Code);
+            stack[depth++] = slot.Code == code::Push ? slot.Value : context.*FindVariable(slot.Code)->Field;
             continue;
         }
         depth -= operands;
         const double a = stack[depth];
         const double b = operands == 2 ? stack[depth + 1] : a;
         std::int32_t n = 0;
-        if (const char* message = Apply(op, n, a, b, draw2D.Dialect.ZeroBasePowerIsZero, stack[depth]))
+        if (const char* message = Apply(op, n, a, b, context.Dialect.ZeroBasePowerIsZero, stack[depth]))
             return Fail(errorText, message);
         ++depth;
     }
@@ -55,18 +55,18 @@ double EvaluateChecked(const TFormulaContext& draw2D, const TCompiledProgram& pr
     return stack[0];
 }
 
-double EvaluateCompiled(const TFormulaContext& draw2D, const TCompiledProgram& program, std::string& errorText) {
-    if (!errorText.empty() || !program.Fast.Ready) [[unlikely]]
-        return EvaluateUncommon(draw2D, program, errorText);
+double EvaluateCompiled(const TFormulaContext& context, const TCompiledProgram& program, std::string& errorText) {
+    if (!errorText.empty() || !program.Fast().Ready) [[unlikely]]
+        return EvaluateUncommon(context, program, errorText);
     double cells[FastCells];  // every one is written before it is read
-    const TFastInstruction* first = program.Fast.Ops;
-    return first->Handler(first, 0, draw2D, cells, errorText);  // each operation calls the next
+    const TFastInstruction* first = program.Fast().Ops;
+    return first->Handler(first, 0, context, cells, errorText);  // each operation calls the next
 }
 
-double EvaluateExpression(const TFormulaContext& draw2D, const std::string& text, std::string& errorText) {
+double EvaluateExpression(const TFormulaContext& context, const std::string& text, std::string& errorText) {
     TCompiledProgram program;
-    CompileExpression(draw2D, text, errorText, program);
-    return EvaluateCompiled(draw2D, program, errorText);
+    CompileExpression(context, text, errorText, program);
+    return EvaluateCompiled(context, program, errorText);
 }
 
 }  // namespace graph2d

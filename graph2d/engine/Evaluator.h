@@ -11,13 +11,13 @@ namespace graph2d {
 
 // A pending compile message ("Chybny vyraz", "Chybne cislo") makes it return at once
 // and stays; any other pending message is cleared first.
-double EvaluateCompiled(const TFormulaContext& draw2D, const TCompiledProgram& program, std::string& errorText);
+double EvaluateCompiled(const TFormulaContext& context, const TCompiledProgram& program, std::string& errorText);
 
 // CompileExpression into a temporary program, then EvaluateCompiled; nothing is kept.
-double EvaluateExpression(const TFormulaContext& draw2D, const std::string& text, std::string& errorText);
+double EvaluateExpression(const TFormulaContext& context, const std::string& text, std::string& errorText);
 
 // The step-by-step evaluator with its stack checks, for programs the fast layout does not
 // cover. Same values and messages; exposed so tests and the fuzzer can compare the two.
-double EvaluateChecked(const TFormulaContext& draw2D, const TCompiledProgram& program, std::string& errorText);
+double EvaluateChecked(const TFormulaContext& context, const TCompiledProgram& program, std::string& errorText);
 
 }  // namespace graph2d

@@ -46,7 +46,7 @@ constexpr bool Exists(TFastOp op, TOperand a, TOperand b) {
 }
 
 template <TOperand Place, int Which>
-[[gnu::always_inline]] inline double Fetch(const TFastInstruction* ins, double acc, const TFormulaContext& draw2D,
+[[gnu::always_inline]] inline double Fetch(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                            const double* cells) {
     if constexpr (Place == Accumulator)
         return acc;
@@ -55,11 +55,11 @@ template <TOperand Place, int Which>
     else if constexpr (Place == Constant)
         return ins->Constant;
     else if constexpr (Place == Variable)
-        return draw2D.*ins->Variables[Which];
+        return context.*ins->Variables[Which];
     else if constexpr (Place == Squared)
-        return Square(draw2D.*ins->Variables[Which]);
+        return Square(context.*ins->Variables[Which]);
     else if constexpr (Place == Cubed)
-        return Cube(draw2D.*ins->Variables[Which]);
+        return Cube(context.*ins->Variables[Which]);
     else
         return 0;
 }
@@ -67,13 +67,13 @@ template <TOperand Place, int Which>
 // The operation on its operands; a term adds to (or takes from) base, the value before it.
 template <TFastOp Op>
 [[gnu::always_inline]] inline const char* Compute(const TFastInstruction* ins, double base, double a, double b,
-                                                  const TFormulaContext& draw2D, double& out) {
+                                                  const TFormulaContext& context, double& out) {
     switch (Op) {
     case TFastOp::AddProduct: out = Add(base, Multiply(a, b)); return nullptr;
     case TFastOp::SubtractProduct: out = Subtract(base, Multiply(a, b)); return nullptr;
     case TFastOp::AddQuotient: out = Add(base, Quotient(a, b)); return nullptr;
     case TFastOp::SubtractQuotient: out = Subtract(base, Quotient(a, b)); return nullptr;
-    default: return Apply(Op, ins->Exponent, a, b, draw2D.Dialect.ZeroBasePowerIsZero, out);
+    default: return Apply(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
     }
 }
 
@@ -86,24 +86,24 @@ template <TFastOp Op>
 // register and the chain costs one indirect jump per operation. The last one answers
 // the value itself.
 template <TFastOp Op, TOperand A, TOperand B, bool Last>
-double Step(const TFastInstruction* ins, double acc, const TFormulaContext& draw2D, double* cells,
+double Step(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
             std::string& errorText) {
     if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B))
         cells[ins->Save] = acc;
-    const double a = Fetch<A, 0>(ins, acc, draw2D, cells);  // A before B: their faults come in that order
-    const double b = Fetch<B, 1>(ins, acc, draw2D, cells);
+    const double a = Fetch<A, 0>(ins, acc, context, cells);  // A before B: their faults come in that order
+    const double b = Fetch<B, 1>(ins, acc, context, cells);
     if constexpr (Op == TFastOp::Stop) {
         return a;
     } else {
         // A term whose product reads the accumulator finds the value before it in a cell.
         const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
         double out;
-        if (const char* message = Compute<Op>(ins, base, a, b, draw2D, out)) [[unlikely]]
+        if (const char* message = Compute<Op>(ins, base, a, b, context, out)) [[unlikely]]
             return Fail(errorText, message);
         if constexpr (Last)
             return out;
         else
-            return ins[1].Handler(ins + 1, out, draw2D, cells, errorText);
+            return ins[1].Handler(ins + 1, out, context, cells, errorText);
     }
 }
 

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "graph2d/engine/FastHandlers.h"
+#include "graph2d/engine/Fault.h"
 #include "graph2d/engine/Operations.h"
-#include "graph2d/platform/Fault.h"
 
 namespace graph2d {
 
@@ -21,9 +21,11 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands) {
         TFastOp::Sqrt, TFastOp::Abs, TFastOp::Arcsin, TFastOp::Arccos, TFastOp::Fa, TFastOp::Trunc,
     };
     operands = 2;
+    if (c == code::Push || FindVariable(c)) {
+        operands = 0;
+        return true;
+    }
     switch (c) {
-    case code::Push: case 'X': case 'Y': case 'T': case 'R': case 'S': case 'Z': case 'K': case 'N':
-        operands = 0; return true;
     case code::Add: op = TFastOp::Add; return true;
     case code::Subtract: op = TFastOp::Subtract; return true;
     case code::Multiply: op = TFastOp::Multiply; return true;
@@ -37,18 +39,6 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands) {
         operands = 1;
         return true;
     }
-}
-
-double TFormulaContext::* VariableOf(std::uint8_t c) {
-    static constexpr double TFormulaContext::* Members[] = {
-        &TFormulaContext::VarX, &TFormulaContext::VarY, &TFormulaContext::VarT, &TFormulaContext::VarR,
-        &TFormulaContext::VarS, &TFormulaContext::VarZ, &TFormulaContext::VarK, &TFormulaContext::VarN,
-    };
-    constexpr char Order[] = "XYTRSZKN";
-    int i = 0;
-    while (Order[i] != static_cast<char>(c))
-        ++i;
-    return Members[i];
 }
 
 namespace {
@@ -110,7 +100,7 @@ public:
         if (slot.Code == code::Push)
             stack_[depth_++] = ConstantEntry(slot.Value);
         else if (operands == 0)
-            stack_[depth_++] = VariableEntry(Variable, VariableOf(slot.Code));
+            stack_[depth_++] = VariableEntry(Variable, FindVariable(slot.Code)->Field);
         else
             return operands == 1 ? Unary(op, 0) : Binary(op);
         return true;
@@ -255,12 +245,13 @@ private:
 }  // namespace
 
 void PrepareProgram(TCompiledProgram& program) {
-    program.Fast.Ready = false;
-    TLayout layout(program.Fast);
-    for (int i = 0; i < ProgramSlots && program.Slots[i].Code != code::End; ++i)
-        if (i == MaxInstructions || !layout.Add(program.Slots[i]))
+    TFastProgram& fast = program.fast_;
+    fast.Ready = false;
+    TLayout layout(fast);
+    for (int i = 0; i < ProgramSlots && program[i].Code != code::End; ++i)
+        if (i == MaxInstructions || !layout.Add(program[i]))
             return;  // the checked evaluator reports it when it gets there
-    program.Fast.Ready = layout.Finish();
+    fast.Ready = layout.Finish();
 }
 
 }  // namespace graph2d

@@ -4,32 +4,45 @@
 #include <cmath>
 #include <cstring>
 
+#include "graph2d/engine/Fault.h"
 #include "graph2d/engine/Messages.h"
 #include "graph2d/engine/Program.h"
-#include "graph2d/platform/Fault.h"
 
 namespace graph2d {
 
-const TNameEntry NameTable[14] = {
-    {"PI", 'P'},       {"SIN", code::Sin},       {"COS", code::Cos},       {"EXP", code::Exp},
-    {"LN", code::Ln},  {"ARCTAN", code::Arctan}, {"TAN", code::Tan},       {"SQR", code::Sqr},
-    {"SQRT", code::Sqrt}, {"ABS", code::Abs},    {"ARCSIN", code::Arcsin}, {"ARCCOS", code::Arccos},
-    {"FA", code::Fa},  {"TRUNC", code::Trunc},
+namespace {
+
+// Which bytes may begin a name and which may appear in one, taken from the tables of
+// names and variables so that the checks cannot disagree with them.
+struct TNameAlphabet {
+    bool Start[256] = {};
+    bool Letter[256] = {};
 };
 
-namespace {
+constexpr TNameAlphabet MakeAlphabet(const TEngineDialect& d) {
+    TNameAlphabet alphabet;
+    for (const TVariable& variable : FormulaVariables)
+        alphabet.Start[variable.Code] = alphabet.Letter[variable.Code] = true;
+    for (const TNameEntry& entry : NameTable) {
+        if (!InDialect(entry, d))
+            continue;
+        alphabet.Start[static_cast<unsigned char>(entry.Name[0])] = true;
+        for (const char* p = entry.Name; *p != '\0'; ++p)
+            alphabet.Letter[static_cast<unsigned char>(*p)] = true;
+    }
+    return alphabet;
+}
+
+constexpr TNameAlphabet Alphabets[2] = {MakeAlphabet({.Trunc = false}), MakeAlphabet({.Trunc = true})};
 
 bool IsIn(char c, const char* set) { return c != '\0' && std::strchr(set, c) != nullptr; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsDigitOrPoint(char c) { return IsDigit(c) || c == '.'; }
 bool IsOperator(char c) { return IsIn(c, "+-*/^"); }
-bool IsVariable(char c) { return IsIn(c, "KNRSTXYZ"); }
-bool IsNameStart(char c) { return IsIn(c, "ACEFKLNPRSTXYZ"); }
-bool IsNameLetter(char c, const TEngineDialect& d) {
-    return IsIn(c, "ABCEFIKLNOPQRSTXYZ") || (d.Trunc && c == 'U');
-}
+bool IsNameStart(char c, const TEngineDialect& d) { return Alphabets[d.Trunc].Start[static_cast<unsigned char>(c)]; }
+bool IsNameLetter(char c, const TEngineDialect& d) { return Alphabets[d.Trunc].Letter[static_cast<unsigned char>(c)]; }
 
-// Passes 1 and 2: capitals, decimal commas as points, and nothing outside the alphabet.
+// Capitals, decimal commas as points, and nothing outside the alphabet.
 bool FoldAndCheck(std::string& s, const TEngineDialect& d) {
     for (char& c : s) {
         if (c >= 'a' && c <= 'z')
@@ -45,9 +58,9 @@ bool FoldAndCheck(std::string& s, const TEngineDialect& d) {
 // The byte a name stands for, or 0 when it is no name here. Functions need their bracket.
 char NameCode(const std::string& name, bool bracketFollows, const TEngineDialect& d) {
     if (name.size() == 1)
-        return IsVariable(name[0]) ? name[0] : 0;
+        return FindVariable(static_cast<unsigned char>(name[0])) ? name[0] : 0;
     for (const TNameEntry& entry : NameTable) {
-        if (name != entry.Name || (entry.Code == code::Trunc && !d.Trunc))
+        if (name != entry.Name || !InDialect(entry, d))
             continue;
         if (entry.Code == 'P' || bracketFollows)
             return static_cast<char>(entry.Code);
@@ -56,8 +69,8 @@ char NameCode(const std::string& name, bool bracketFollows, const TEngineDialect
     return 0;
 }
 
-// Passes 3 and 5 in one walk: each element is checked and rewritten at once; the token
-// text only counts when the whole walk and the bracket balance succeed.
+// One walk checks each element and rewrites it at once; the token text only counts
+// when the whole walk and the bracket balance succeed.
 bool Rewrite(const std::string& s, const TEngineDialect& d, std::string& out) {
     const std::size_t n = s.size();
     int open = 0, close = 0;
@@ -81,7 +94,7 @@ bool Rewrite(const std::string& s, const TEngineDialect& d, std::string& out) {
         } else if (IsDigit(c)) {
             out += c;
         } else {
-            if (!IsNameStart(c))
+            if (!IsNameStart(c, d))
                 return false;
             std::size_t end = i + 1;
             while (end < n && IsNameLetter(s[end], d))

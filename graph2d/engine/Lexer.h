@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graph2d/engine/FormulaContext.h"
+#include "graph2d/engine/Program.h"
 
 namespace graph2d {
 
@@ -14,8 +15,18 @@ struct TNameEntry {
     std::uint8_t Code;
 };
 
-// The multi-letter names; TRUNC only counts in the dialect that has it.
-extern const TNameEntry NameTable[14];
+// The multi-letter names (the variables are FormulaVariables); PI stands for a number.
+inline constexpr TNameEntry NameTable[] = {
+    {"PI", 'P'},       {"SIN", code::Sin},       {"COS", code::Cos},       {"EXP", code::Exp},
+    {"LN", code::Ln},  {"ARCTAN", code::Arctan}, {"TAN", code::Tan},       {"SQR", code::Sqr},
+    {"SQRT", code::Sqrt}, {"ABS", code::Abs},    {"ARCSIN", code::Arcsin}, {"ARCCOS", code::Arccos},
+    {"FA", code::Fa},  {"TRUNC", code::Trunc},
+};
+
+// TRUNC only counts in the dialect that has it.
+constexpr bool InDialect(const TNameEntry& entry, const TEngineDialect& dialect) {
+    return entry.Code != code::Trunc || dialect.Trunc;
+}
 
 // On success answers true and leaves the token text in result; otherwise answers false
 // and leaves "Chybny vyraz" there.

@@ -13,9 +13,6 @@ namespace graph2d {
 // the pushes; false for a code that is no instruction.
 bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
-// The field of the formula context that a variable letter (X Y T R S Z K N) reads.
-double TFormulaContext::* VariableOf(std::uint8_t c);
-
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
 // Inlined with a constant op, it comes down to the one operation.
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,

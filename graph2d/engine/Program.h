@@ -2,6 +2,7 @@
 // A compiled formula: a postfix program of 256 fixed slots, a plain copyable value.
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "graph2d/engine/FormulaContext.h"
@@ -75,7 +76,7 @@ enum class TOperand : std::uint8_t {
 struct TFastInstruction;
 // An operation: it answers the value of the program, or writes the message that
 // stopped it into errorText.
-using TFastHandler = double (*)(const TFastInstruction* ins, double acc, const TFormulaContext& draw2D,
+using TFastHandler = double (*)(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                 double* cells, std::string& errorText);
 
 // Written whole by the layout; the ones after OpCount are never read, so they are not
@@ -99,16 +100,30 @@ struct TFastProgram {
     TFastInstruction Ops[ProgramSlots];  // an operation per slot at most, and the Stop
 };
 
-struct TCompiledProgram {
-    TInstruction Slots[ProgramSlots];
-    TFastProgram Fast;  // derived from Slots; call PrepareProgram after editing Slots by hand
+class TCompiledProgram;
 
-    TInstruction& operator[](int i) { return Slots[i]; }
-    const TInstruction& operator[](int i) const { return Slots[i]; }
-};
-
-// Rebuilds the fast layout from the slots (or marks it absent if the program is not
-// well formed, so the checked interpreter reports its error at the right step).
+// Lays the slots out anew (or marks the layout absent if the program is not well
+// formed, so the checked interpreter reports its error at the right step).
 void PrepareProgram(TCompiledProgram& program);
+
+// The slots are read freely but written only through SetSlot, which drops the fast
+// layout with the write: a layout that no longer matches its slots cannot exist, so
+// it cannot run. PrepareProgram lays the new slots out again.
+class TCompiledProgram {
+public:
+    const TInstruction& operator[](int i) const { return slots_[i]; }
+    std::span<const TInstruction, ProgramSlots> Slots() const { return slots_; }
+    const TFastProgram& Fast() const { return fast_; }
+
+    void SetSlot(int i, const TInstruction& instruction) {
+        slots_[i] = instruction;
+        fast_.Ready = false;
+    }
+
+private:
+    friend void PrepareProgram(TCompiledProgram& program);
+    TInstruction slots_[ProgramSlots];
+    TFastProgram fast_;
+};
 
 }  // namespace graph2d

@@ -17,13 +17,4 @@ void SetFormFont(QWidget& form, const QString& face, int pixelHeight) {
     form.setFont(font);
 }
 
-QPushButton* AddButton(QWidget& form, const char* name, const QString& caption,
-                       int left, int top, int width, int height, std::function<void()> handler) {
-    auto* button = new QPushButton(caption, &form);
-    button->setObjectName(name);
-    button->setGeometry(left, top, width, height);
-    Bind(button, &QPushButton::clicked, std::move(handler));
-    return button;
-}
-
 }  // namespace graph2d

@@ -2,7 +2,6 @@
 // A window placed as the forms are designed: positions and sizes are those of the
 // outer window, frame and title bar included; controls sit at fixed client positions.
 
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -19,10 +18,6 @@ void PlaceForm(QWidget& form, int left, int top, int outerWidth, int outerHeight
 
 // Sets the form's font from a face name and a pixel height.
 void SetFormFont(QWidget& form, const QString& face, int pixelHeight);
-
-// A push button of a form; its handler runs behind the handler boundary.
-QPushButton* AddButton(QWidget& form, const char* name, const QString& caption,
-                       int left, int top, int width, int height, std::function<void()> handler);
 
 // Runs handler behind the handler boundary whenever signal fires.
 template <typename Sender, typename Signal>

@@ -1,6 +1,6 @@
 #include "graph2d/platform/Platform.h"
 
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,15 @@
 namespace graph2d {
 namespace {
 Platform* current = nullptr;
-}
+int depth = 0;
+
+struct TDepthGuard {
+    TDepthGuard() { ++depth; }
+    ~TDepthGuard() { --depth; }
+};
+}  // namespace
+
+int HandlerDepth() { return depth; }
 
 Platform& App() {
     if (!current) {
@@ -21,6 +29,8 @@ Platform& App() {
 void SetPlatform(Platform* platform) { current = platform; }
 
 void RunHandler(const std::function<void()>& handler) noexcept {
+    if (depth >= MaxHandlerDepth) return;
+    const TDepthGuard guard;
     try {
         try {
             handler();

@@ -6,6 +6,7 @@
 
 #include "graph2d/raster/Color.h"
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -27,6 +28,12 @@ public:
     virtual void Sleep(int milliseconds) = 0;
     // Paints the widget now, not when the event loop comes round.
     virtual void Repaint(QWidget& widget) = 0;
+
+    // The clock animations are paced by, and the display's frames per second.
+    virtual std::chrono::nanoseconds Now() = 0;
+    virtual double RefreshRate() = 0;
+    // Handles messages as they come until Now() reaches the deadline.
+    virtual void AwaitMessagesUntil(std::chrono::nanoseconds deadline) = 0;
 
     // The error box: caption "Error", error icon, the text, one "OK" button.
     virtual void ShowErrorBox(QWidget* parent, const std::string& text) = 0;
@@ -54,6 +61,11 @@ public:
 
 // The handler boundary: runs one handler; a fault ends it and is shown in the general
 // error box, and the program goes on. No exception leaves this function.
+// Handlers nest when a button is pressed while another handler processes messages;
+// beyond MaxHandlerDepth a press is ignored, so no click sequence exhausts the stack.
 void RunHandler(const std::function<void()>& handler) noexcept;
+inline constexpr int MaxHandlerDepth = 32;
+// How many handlers are running, one inside the other.
+int HandlerDepth();
 
 }  // namespace graph2d

@@ -6,7 +6,11 @@
 
 namespace graph2d {
 
-int RunProgram(int argc, char** argv, const char* title, const TControlWindowFactory& createControlWindow) {
+int RunProgramWith(int argc, char** argv, const char* title, const std::function<TStartupWindows()>& createWindows) {
+    // The plot's pixels are exact only at a scale of 1, whatever the desktop asks for;
+    // this must be settled before the application object exists.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
     // The plot window is the main window: it ends the program when closed, and the
@@ -15,10 +19,10 @@ int RunProgram(int argc, char** argv, const char* title, const TControlWindowFac
     QtPlatform platform;
     SetPlatform(&platform);
 
-    std::unique_ptr<QWidget> controlWindow = createControlWindow();
-    controlWindow->show();
+    TStartupWindows windows = createWindows();
+    for (auto& window : windows) window->show();
     const int code = QApplication::exec();
-    controlWindow.reset();
+    while (!windows.empty()) windows.pop_back();  // the later windows first
     SetPlatform(nullptr);
     return code;
 }

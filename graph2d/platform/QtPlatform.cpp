@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
@@ -21,6 +24,28 @@ void QtPlatform::Sleep(int milliseconds) {
 }
 
 void QtPlatform::Repaint(QWidget& widget) { widget.repaint(); }
+
+std::chrono::nanoseconds QtPlatform::Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+double QtPlatform::RefreshRate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double rate = screen ? screen->refreshRate() : 0;
+    return rate >= 1 ? rate : 60.0;
+}
+
+// A precise timer wakes the wait at the deadline; every message that comes before it
+// is handled as it comes.
+void QtPlatform::AwaitMessagesUntil(std::chrono::nanoseconds deadline) {
+    for (;;) {
+        const auto left = deadline - Now();
+        if (left <= std::chrono::nanoseconds::zero()) return;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 void QtPlatform::ShowErrorBox(QWidget* parent, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, "Error", QString::fromStdString(text), QMessageBox::Ok, parent);
@@ -41,10 +66,16 @@ std::optional<TColor> QtPlatform::ChooseColor(QWidget* parent, TColor initial) {
                   static_cast<std::uint8_t>(chosen.blue())};
 }
 
+// Starts in the program's own folder and takes the name as typed: no extension is added.
 std::optional<std::string> QtPlatform::ChooseSavePicture(QWidget* parent) {
-    const QString name = QFileDialog::getSaveFileName(parent, QString(), QString(), "Bitmaps (*.bmp);;All (*)");
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("Bitmaps (*.bmp)");
+    dialog.setDefaultSuffix(QString());
+    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 // exit() rather than quit(): the request must hold even while a handler runs its own

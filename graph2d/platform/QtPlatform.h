@@ -10,6 +10,9 @@ public:
     void AwaitMessages() override;
     void Sleep(int milliseconds) override;
     void Repaint(QWidget& widget) override;
+    std::chrono::nanoseconds Now() override;
+    double RefreshRate() override;
+    void AwaitMessagesUntil(std::chrono::nanoseconds deadline) override;
     void ShowErrorBox(QWidget* parent, const std::string& text) override;
     void ShowFaultBox(const std::string& message) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -31,25 +32,48 @@ TBox NormalBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y
 
 }  // namespace
 
-// A wide pen stamps a square of its width centred on every pixel of the thin line.
-void TCanvas::Plot(int x, int y) {
-    if (PenWidth <= 1) {
-        if (bitmap_.Contains(x, y)) bitmap_.Set(x, y, PenColor);
-        return;
-    }
-    const int from = -(PenWidth - 1) / 2, to = PenWidth / 2;
-    for (int j = from; j <= to; ++j)
-        for (int i = from; i <= to; ++i)
-            if (bitmap_.Contains(x + i, y + j)) bitmap_.Set(x + i, y + j, PenColor);
-}
-
+// A wide pen covers the union of the squares of its width centred on the pixels of the
+// thin line. Both coordinates of those pixels are monotone and change by at most one per
+// step, so each square adds to the one before only a strip of one column and one row:
+// the cost follows the pixels covered, not the square of the width.
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    const int margin = std::max(PenWidth, 1);
-    const TClipRect clip{-margin, -margin, std::int64_t{bitmap_.Width()} - 1 + margin,
-                         std::int64_t{bitmap_.Height()} - 1 + margin};
-    ForEachLinePixel(penX_, penY_, x, y, clip, [this](int px, int py) { Plot(px, py); });
+    const std::int64_t width = std::max(PenWidth, 1);
+    const std::int64_t from = -(width - 1) / 2, to = width / 2;  // the square around a pixel
+    // Only pixels whose square reaches the bitmap matter.
+    const TClipRect clip{-to, -to, std::int64_t{bitmap_.Width()} - 1 - from,
+                         std::int64_t{bitmap_.Height()} - 1 - from};
+    bool first = true;
+    std::int64_t lastX = 0, lastY = 0;
+    ForEachLinePixel(penX_, penY_, x, y, clip, [&](int px, int py) {
+        const std::int64_t stepX = px - lastX, stepY = py - lastY;
+        if (width == 1) {
+            bitmap_.Set(px, py, PenColor);
+        } else if (first || std::abs(stepX) > 1 || std::abs(stepY) > 1) {
+            FillPen(px + from, px + to, py + from, py + to);
+        } else {
+            const std::int64_t column = px + (stepX > 0 ? to : from), row = py + (stepY > 0 ? to : from);
+            if (stepX != 0) FillPen(column, column, py + from, py + to);
+            if (stepY != 0) FillPen(px + from, px + to, row, row);
+        }
+        first = false;
+        lastX = px;
+        lastY = py;
+    });
+    Changed();
     penX_ = x;
     penY_ = y;
+}
+
+// Sets the pixels of [x1, x2] x [y1, y2] that lie in the bitmap to the pen colour.
+void TCanvas::FillPen(std::int64_t x1, std::int64_t x2, std::int64_t y1, std::int64_t y2) {
+    x1 = std::max<std::int64_t>(x1, 0);
+    y1 = std::max<std::int64_t>(y1, 0);
+    x2 = std::min<std::int64_t>(x2, bitmap_.Width() - 1);
+    y2 = std::min<std::int64_t>(y2, bitmap_.Height() - 1);
+    for (std::int64_t row = y1; row <= y2; ++row) {
+        std::uint8_t* p = bitmap_.Row(static_cast<int>(row));
+        for (std::int64_t column = x1; column <= x2; ++column) PutColor(p + 3 * column, PenColor);
+    }
 }
 
 void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -58,6 +82,7 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     const std::int64_t right = std::min<std::int64_t>(box.x2, bitmap_.Width());
     const std::int64_t bottom = std::min<std::int64_t>(box.y2, bitmap_.Height());
     if (left >= right || top >= bottom) return;
+    Changed();
     const int pen = std::max(PenWidth, 1);
     // Two row patterns, the outline's and the inside's, copied onto every row of the box.
     const std::size_t bytes = static_cast<std::size_t>(right - left) * 3;
@@ -76,6 +101,7 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
 void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const TBox box = NormalBox(x1, y1, x2, y2);
     if (box.x2 == box.x1 || box.y2 == box.y1) return;
+    Changed();
     const double cx = (box.x1 + box.x2) / 2.0, cy = (box.y1 + box.y2) / 2.0;
     const double rx = (box.x2 - box.x1) / 2.0, ry = (box.y2 - box.y1) / 2.0;
     // A pixel belongs to the ellipse when its centre does; the outline is the ring of
@@ -101,6 +127,7 @@ void TCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
 void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor border) {
     const int w = bitmap_.Width(), h = bitmap_.Height();
     if (!bitmap_.Contains(x, y) || bitmap_.Get(x, y) == border) return;
+    Changed();
     std::vector<std::uint8_t> done(static_cast<std::size_t>(w) * h, 0);
     auto open = [&](int px, int py) {
         return !done[static_cast<std::size_t>(py) * w + px] && !IsColor(bitmap_.Row(py) + 3 * px, border);
@@ -143,21 +170,31 @@ void TCanvas::FloodFill(std::int32_t x, std::int32_t y, TColor border) {
 }
 
 void TCanvas::SetPixel(std::int32_t x, std::int32_t y, TColor c) {
-    if (bitmap_.Contains(x, y)) bitmap_.Set(x, y, c);
+    if (!bitmap_.Contains(x, y)) return;
+    bitmap_.Set(x, y, c);
+    Changed();
 }
 
 TColor TCanvas::GetPixel(std::int32_t x, std::int32_t y) const {
     return bitmap_.Contains(x, y) ? bitmap_.Get(x, y) : Black;
 }
 
+// Text wholly outside the bitmap is left out before any offset is added, so that no
+// position, however near the 32-bit limits, overflows. Glyphs may overhang their box by
+// part of a glyph, hence the margin.
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
     if (text.isEmpty() || bitmap_.Image().isNull()) return;
     const QFont font = FaceFont(FontName, FontHeight);
     const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text), height = metrics.height();
+    const std::int64_t margin = std::int64_t{metrics.maxWidth()} + height;
+    if (std::int64_t{x} + width + margin <= 0 || std::int64_t{y} + height + margin <= 0 ||
+        x >= bitmap_.Width() + margin || y >= bitmap_.Height() + margin)
+        return;
+    Changed();
     QPainter painter(&bitmap_.Image());
     painter.setFont(font);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                     QColor(BrushColor.R, BrushColor.G, BrushColor.B));
+    painter.fillRect(QRect(x, y, width, height), QColor(BrushColor.R, BrushColor.G, BrushColor.B));
     painter.setPen(QColor(FontColor.R, FontColor.G, FontColor.B));
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }

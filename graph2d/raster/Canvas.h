@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace graph2d {
 
@@ -42,8 +43,20 @@ public:
     void TextOut(std::int32_t x, std::int32_t y, const QString& text);
     int TextWidth(const QString& text) const;
 
+    // Called once when a drawing operation first changes the picture after it was last
+    // shown, so the window can schedule a repaint; writes into the rows do not count.
+    std::function<void()> OnChange;
+    // The picture has been shown: the next drawing notifies again.
+    void Shown() { changed_ = false; }
+
 private:
-    void Plot(int x, int y);
+    void Changed() {
+        if (changed_) return;
+        changed_ = true;
+        if (OnChange) OnChange();
+    }
+    bool changed_ = false;
+    void FillPen(std::int64_t x1, std::int64_t x2, std::int64_t y1, std::int64_t y2);
     TBitmap24& bitmap_;
     std::int32_t penX_ = 0, penY_ = 0;
 };

@@ -2,7 +2,7 @@
 // 36.44 columns and 36.22 rows, the axes cross at column 328 and row 326, and the
 // x axis ends at column 656, one past the last column.
 #include "graph2d/Draw2D.h"
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 #include "graph2d/platform/Platform.h"
 #include "graph2d/raster/FontMap.h"
 #include "tests/support/Printers.h"

@@ -2,7 +2,7 @@
 // labels of typical ranges, the index searches against the plain walk they replace,
 // and the faults of searches that cannot succeed.
 #include "graph2d/AxisScale.h"
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The plot window: mapping with extended precision and ties to even, the two forms of
 // its operations, PixelLine's walk, and faults reported at the handler boundary.
 #include "graph2d/Draw2D.h"
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 

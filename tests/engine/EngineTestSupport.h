@@ -4,7 +4,6 @@
 #include <charconv>
 #include <iterator>
 #include <string>
-#include <utility>
 
 #include "graph2d/engine/Engine.h"
 
@@ -26,7 +25,7 @@ inline std::string ShowTokens(const std::string& tokens) {
 // A program as one line: "$2 $3 ^ 199"; the end code is not shown.
 inline std::string DumpProgram(const TCompiledProgram& program) {
     std::string out;
-    for (const TInstruction& slot : program.Slots) {
+    for (const TInstruction& slot : program.Slots()) {
         if (slot.Code == code::End)
             break;
         if (!out.empty())
@@ -52,14 +51,9 @@ inline std::string DumpFast(const TFastProgram& fast) {
     };
     static_assert(std::size(Ops) == static_cast<std::size_t>(TFastOp::Count));
     const auto variable = [](double TFormulaContext::* v) {
-        const std::pair<double TFormulaContext::*, const char*> names[] = {
-            {&TFormulaContext::VarX, "x"}, {&TFormulaContext::VarY, "y"}, {&TFormulaContext::VarT, "t"},
-            {&TFormulaContext::VarR, "r"}, {&TFormulaContext::VarS, "s"}, {&TFormulaContext::VarZ, "z"},
-            {&TFormulaContext::VarK, "k"}, {&TFormulaContext::VarN, "n"},
-        };
-        for (const auto& [member, name] : names)
-            if (member == v)
-                return std::string(name);
+        for (const TVariable& known : FormulaVariables)
+            if (known.Field == v)
+                return std::string(1, static_cast<char>(known.Code - 'A' + 'a'));
         return std::string("?");
     };
     const auto operand = [&](const TFastInstruction& ins, TOperand place, int which) -> std::string {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/Outcome.h"
 
 namespace graph2d {
 namespace {
@@ -20,38 +21,29 @@ TFormulaContext Context(TEngineDialect dialect = Plain) {
     return c;
 }
 
-struct TOutcome {
-    double Value;
-    std::string Message;
-};
-
 // The three ways to a value: one call, compile once then evaluate, and the checked
 // evaluator that covers programs the fast layout does not.
 using TPath = std::function<TOutcome(const TFormulaContext&, const std::string&)>;
 const std::pair<const char*, TPath> Paths[] = {
     {"EvaluateExpression",
      [](const TFormulaContext& c, const std::string& text) {
-         std::string error;
-         const double v = EvaluateExpression(c, text, error);
-         return TOutcome{v, error};
+         return Outcome([&](std::string& error) { return EvaluateExpression(c, text, error); });
      }},
     {"CompileExpression+EvaluateCompiled",
      [](const TFormulaContext& c, const std::string& text) {
-         std::string error;
-         TCompiledProgram program;
-         CompileExpression(c, text, error, program);
-         const double v = EvaluateCompiled(c, program, error);
-         return TOutcome{v, error};
+         return Outcome([&](std::string& error) {
+             TCompiledProgram program;
+             CompileExpression(c, text, error, program);
+             return EvaluateCompiled(c, program, error);
+         });
      }},
     {"EvaluateChecked",
      [](const TFormulaContext& c, const std::string& text) {
-         std::string error;
-         TCompiledProgram program;
-         CompileExpression(c, text, error, program);
-         if (!error.empty())
-             return TOutcome{0, error};
-         const double v = EvaluateChecked(c, program, error);
-         return TOutcome{v, error};
+         return Outcome([&](std::string& error) {
+             TCompiledProgram program;
+             CompileExpression(c, text, error, program);
+             return error.empty() ? EvaluateChecked(c, program, error) : 0.0;
+         });
      }},
 };
 
@@ -115,6 +107,7 @@ TEST(Evaluate, ValuesAndMessagesOnEveryPath) {
         for (const ValueCase& c : ValueCases) {
             const TOutcome out = path(Context(c.Dialect), c.Text);
             SCOPED_TRACE(std::string(pathName) + ": " + c.Text);
+            EXPECT_FALSE(out.FaultType) << out;
             EXPECT_EQ(out.Message, c.Message);
             if (out.Message.empty()) {
                 EXPECT_EQ(out.Value, c.Value);
@@ -134,8 +127,10 @@ TEST(Evaluate, DivisorJustAboveTheThreshold) {
 
 template <class F>
 void ExpectFaultOnEveryPath(const char* text, TEngineDialect dialect) {
-    for (const auto& [pathName, path] : Paths)
-        EXPECT_THROW(path(Context(dialect), text), F) << pathName << ": " << text;
+    for (const auto& [pathName, path] : Paths) {
+        const TOutcome out = path(Context(dialect), text);
+        EXPECT_TRUE(out.IsFault<F>()) << pathName << ": " << text << " gave " << out;
+    }
 }
 
 TEST(Evaluate, Faults) {
@@ -201,18 +196,40 @@ TEST(Evaluate, HandMadeProgramsRunOnTheCheckedPath) {
     EXPECT_EQ(EvaluateCompiled(context, program, error), 0);  // empty: no value at the end
     EXPECT_EQ(error, "Chybný výraz");
 
-    program[0] = {'X'}, program[1] = {code::Push, 3}, program[2] = {'^'};
+    program.SetSlot(0, {'X'}), program.SetSlot(1, {code::Push, 3}), program.SetSlot(2, {'^'});
     EXPECT_EQ(EvaluateCompiled(context, program, error), 0.125);
-    program[1] = {'A'};  // no instruction
+    program.SetSlot(1, {'A'});  // no instruction
     EXPECT_EQ(EvaluateCompiled(context, program, error), 0);
     EXPECT_EQ(error, "Chybný výraz");
 
-    for (TInstruction& slot : program.Slots)  // 256 pushes, no end code
-        slot = {code::Push, 1};
+    for (int i = 0; i < ProgramSlots; ++i)  // 256 pushes, no end code
+        program.SetSlot(i, {code::Push, 1});
     EvaluateCompiled(context, program, error);
     EXPECT_EQ(error, "Chybný výraz");
     PrepareProgram(program);
-    EXPECT_FALSE(program.Fast.Ready);
+    EXPECT_FALSE(program.Fast().Ready);
+}
+
+// Slots are written only through SetSlot, never through a reference that could outlive
+// the layout it was read with.
+template <class P>
+concept SlotWritableByReference =
+    requires(P p) { p[0] = TInstruction{}; } || requires(P p) { p.Slots()[0] = TInstruction{}; };
+static_assert(!SlotWritableByReference<TCompiledProgram>);
+
+TEST(Evaluate, AnEditedProgramNeverRunsItsOldLayout) {
+    const TFormulaContext context = Context();  // x = 0.5
+    std::string error;
+    TCompiledProgram program;
+    CompileExpression(context, "x+1", error, program);
+    ASSERT_TRUE(program.Fast().Ready);
+    program.SetSlot(1, {code::Push, 3});
+    EXPECT_FALSE(program.Fast().Ready);
+    EXPECT_EQ(EvaluateCompiled(context, program, error), 3.5);
+    PrepareProgram(program);
+    EXPECT_TRUE(program.Fast().Ready);
+    EXPECT_EQ(EvaluateCompiled(context, program, error), 3.5);
+    EXPECT_EQ(error, "");
 }
 
 TEST(Evaluate, HugeAndHostileTextsGiveAMessageOrAFault) {

@@ -84,7 +84,7 @@ TEST(FastLayout, Operations) {
         std::string error;
         CompileExpression(context, c.Text, error, program);
         ASSERT_EQ(error, "") << c.Text;
-        EXPECT_EQ(DumpFast(program.Fast), c.Fast) << c.Text;
+        EXPECT_EQ(DumpFast(program.Fast()), c.Fast) << c.Text;
     }
 }
 
@@ -127,7 +127,7 @@ TEST(FastLayout, AgreesWithTheCheckedEvaluator) {
             std::string error;
             CompileExpression(context, text, error, program);
             ASSERT_EQ(error, "") << text;
-            ASSERT_TRUE(program.Fast.Ready) << text;
+            ASSERT_TRUE(program.Fast().Ready) << text;
             const TOutcome fast = Outcome([&](std::string& e) { return EvaluateCompiled(context, program, e); });
             const TOutcome checked = Outcome([&](std::string& e) { return EvaluateChecked(context, program, e); });
             EXPECT_EQ(fast, checked) << text << " at x=" << context.VarX << " y=" << context.VarY
@@ -147,8 +147,8 @@ TEST(FastLayout, DeepProgramsUseEveryCell) {
     std::string error;
     CompileExpression(context, text, error, program);
     ASSERT_EQ(error, "");
-    ASSERT_TRUE(program.Fast.Ready);
-    EXPECT_EQ(program.Fast.OpCount, 84 + 84);
+    ASSERT_TRUE(program.Fast().Ready);
+    EXPECT_EQ(program.Fast().OpCount, 84 + 84);
     const double checked = EvaluateChecked(context, program, error);
     EXPECT_EQ(EvaluateCompiled(context, program, error), checked);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What an evaluation ends in: a value, a message or a fault. The tests and the fuzzer
-// use it to hold the fast and the checked evaluator to the same outcome.
+// What an evaluation ends in: a value, a message or a fault. The engine tests and the
+// fuzzer use it to hold every way to a value, the fast and the checked evaluator among
+// them, to the same outcome.
 
 #include <cmath>
 #include <cstring>
@@ -9,19 +10,25 @@
 #include <string>
 #include <typeinfo>
 
-#include "graph2d/platform/Fault.h"
+#include "graph2d/engine/Fault.h"
 
 namespace graph2d {
 
 struct TOutcome {
     double Value = 0;
     std::string Message;
-    const std::type_info* FaultType = nullptr;
+    const std::type_info* FaultType = nullptr;  // the exact type of the fault thrown, if any
+
+    template <class F>
+    bool IsFault() const {
+        return FaultType && *FaultType == typeid(F);
+    }
 
     // The value counts only where there is neither a message nor a fault; NaNs agree.
     bool operator==(const TOutcome& o) const {
+        const bool sameFault = FaultType && o.FaultType ? *FaultType == *o.FaultType : FaultType == o.FaultType;
         const bool sameValue = std::memcmp(&Value, &o.Value, sizeof Value) == 0 || (std::isnan(Value) && std::isnan(o.Value));
-        return FaultType == o.FaultType && Message == o.Message && (sameValue || !Message.empty() || FaultType);
+        return sameFault && Message == o.Message && (sameValue || !Message.empty() || FaultType);
     }
 };
 

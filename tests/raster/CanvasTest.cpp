@@ -1,15 +1,19 @@
 // Pixel rules of the canvas: exact pixels, since the programs' pictures are built on them.
 #include "graph2d/raster/Canvas.h"
 #include "graph2d/raster/FontMap.h"
+#include "graph2d/raster/LineRaster.h"
 #include "tests/support/Printers.h"
 
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace graph2d {
 namespace {
@@ -114,6 +118,43 @@ TEST_F(CanvasTest, AWidePenCoversThreeRows) {
     EXPECT_EQ(PixelsOf(Red), expected);
 }
 
+// The plainest wide pen: a square of the pen width centred on every pixel of the thin
+// line, the whole line walked without clipping, set pixel by pixel where it meets the bitmap.
+std::set<std::pair<int, int>> StampedSquares(int x0, int y0, int x1, int y1, int penWidth, int w, int h) {
+    const int width = std::max(penWidth, 1), from = -(width - 1) / 2, to = width / 2;
+    std::set<std::pair<int, int>> pixels;
+    ForEachLinePixel(x0, y0, x1, y1, {-100'000, -100'000, 100'000, 100'000}, [&](int x, int y) {
+        for (int j = std::max(from, -y); j <= std::min(to, h - 1 - y); ++j)
+            for (int i = std::max(from, -x); i <= std::min(to, w - 1 - x); ++i) pixels.insert({x + i, y + j});
+    });
+    return pixels;
+}
+
+TEST_F(CanvasTest, AWidePenCoversTheSquaresOfItsWidthAlongTheThinLine) {
+    struct Case { int x0, y0, x1, y1, width; };
+    std::vector<Case> cases = {
+        {5, 5, 30, 5, 4},    {30, 5, 5, 5, 4},    {8, 2, 8, 27, 6},    {8, 27, 8, 2, 5},     // straight
+        {3, 3, 25, 25, 7},   {25, 3, 3, 25, 2},   {3, 25, 25, 3, 3},   {25, 25, 3, 3, 8},    // diagonal
+        {2, 4, 37, 15, 5},   {37, 15, 2, 4, 6},   {4, 2, 15, 28, 9},   {15, 28, 4, 2, 10},   // shallow, steep
+        {-9, 10, 50, 14, 6}, {20, -20, 22, 50, 7}, {-3, -2, 44, -2, 5}, {41, -5, 41, 40, 4},  // beyond the borders
+        {-100, -80, 150, 120, 13}, {10, 10, 11, 10, 12}, {12, 12, 12, 12, 9},                 // long, short, none
+        {0, 0, 39, 29, 0},   {39, 0, 0, 29, -4},  {-200, 15, 200, 16, 1000},                  // thin, covering all
+    };
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> coord(-60, 100), width(1, 16);
+    for (int i = 0; i < 300; ++i) cases.push_back({coord(rng), coord(rng), coord(rng), coord(rng), width(rng)});
+    constexpr int W = 40, H = 30;
+    for (const Case& c : cases) {
+        Make(W, H);
+        canvas.PenColor = Red;
+        canvas.PenWidth = c.width;
+        canvas.MoveTo(c.x0, c.y0);
+        canvas.LineTo(c.x1, c.y1);
+        ASSERT_EQ(PixelsOf(Red), StampedSquares(c.x0, c.y0, c.x1, c.y1, c.width, W, H))
+            << "width " << c.width << " line " << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+    }
+}
+
 TEST_F(CanvasTest, RectangleCoversItsBoxWithoutRightColumnAndBottomRow) {
     Make(10, 10);
     canvas.PenColor = Red;
@@ -214,6 +255,29 @@ TEST_F(CanvasTest, TextStartsAtItsTopLeftOnTheBrushColour) {
     EXPECT_EQ(bitmap.Get(5 + width - 1, 4), Green);
     EXPECT_GT(PixelsOf(Red).size(), 5u);
     EXPECT_EQ(PixelsOf(Green).size() + PixelsOf(Red).size(), static_cast<std::size_t>(width) * QFontMetrics(FaceFont(canvas.FontName, canvas.FontHeight)).height());
+}
+
+// Positions at the 32-bit limits put the text wholly outside: nothing drawn, no
+// notification, and no offset added to them on the way.
+TEST_F(CanvasTest, TextAtThe32BitLimitsDrawsNothing) {
+    const std::pair<std::int32_t, std::int32_t> places[] = {
+        {INT32_MAX, 5}, {INT32_MIN, 5}, {5, INT32_MAX}, {5, INT32_MIN},
+        {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {INT32_MAX - 3, INT32_MIN + 3},
+    };
+    int notified = 0;
+    canvas.OnChange = [&] { ++notified; };
+    for (const auto& [x, y] : places) {
+        Make(60, 30);
+        canvas.Shown();
+        canvas.BrushColor = Green;
+        canvas.TextOut(x, y, "*10");
+        EXPECT_EQ(PixelsOf(White).size(), 60u * 30u) << x << "," << y;
+    }
+    EXPECT_EQ(notified, 0);
+    canvas.TextOut(-canvas.TextWidth("*10") + 1, 0, "*10");  // one column of its box shows
+    EXPECT_EQ(bitmap.Get(0, 0), Green);
+    EXPECT_EQ(bitmap.Get(1, 0), White);
+    EXPECT_EQ(notified, 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "graph2d/platform/Platform.h"
 
+#include <Qt>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -36,15 +38,24 @@ public:
     int AwaitCount = 0;
     int RepaintCount = 0;
     std::vector<int> Sleeps;
+    std::vector<graph2d::TColor> ColorDialogStarts;  // the colour each colour dialog opened on
     bool QuitRequested = false;
     bool Finished = false;
     // Processings of messages allowed in one test before the run counts as hung.
     int MessageBudget = 1'000'000;
+    // The scripted clock: it moves only when the program waits for a deadline or a
+    // script action moves it.
+    std::chrono::nanoseconds Clock{0};
+    double Refresh = 60;
+    std::vector<std::chrono::nanoseconds> PacedWaits;  // the deadlines waited for
 
     void ProcessMessages() override;
     void AwaitMessages() override;
     void Sleep(int milliseconds) override;
     void Repaint(QWidget& widget) override;
+    std::chrono::nanoseconds Now() override { return Clock; }
+    double RefreshRate() override { return Refresh; }
+    void AwaitMessagesUntil(std::chrono::nanoseconds deadline) override;
     void ShowErrorBox(QWidget* parent, const std::string& text) override;
     void ShowFaultBox(const std::string& message) override;
     std::optional<graph2d::TColor> ChooseColor(QWidget* parent, graph2d::TColor initial) override;
@@ -59,7 +70,20 @@ private:
     std::deque<std::optional<std::string>> saveAnswers_;
 };
 
-// Clicks a button of a window by its control name, as the user would with the mouse.
-void Click(QWidget& window, const char* buttonName);
+// What a user does with the controls of a window, found by their names. Each fails
+// the test with an exception when the control is missing or of another kind.
+
+// A click with the left mouse button: buttons, check boxes, radio buttons, images.
+void Click(QWidget& window, const char* controlName);
+// Replaces the text of an edit field (or an editable combo box) as typed.
+void Type(QWidget& window, const char* editName, const std::string& text);
+// Moves the focus out of a field, which runs its handler for leaving.
+void Leave(QWidget& window, const char* editName);
+// Sets a check box to the state given, by clicking it when it differs.
+void Tick(QWidget& window, const char* checkBoxName, bool checked);
+// Chooses an item of a combo box as a user does from its list.
+void ChooseItem(QWidget& window, const char* comboName, int index);
+// A mouse button pressed (and released) on a widget at a pixel of it, e.g. the plot.
+void PressMouse(QWidget& widget, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 
 }  // namespace testing_support

@@ -3,7 +3,7 @@
 // at the picture just repainted and presses buttons.
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "zitbel/Unit1.h"
+#include "zitbel/ControlPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Faults: the platform-like run-time errors that end the running handler and are
-// reported in the general error box. Plain C++ so the engine can throw them too.
+// reported in the general error box. Plain C++: the engine throws them, the window
+// layers throw and catch them.
 // Errors of input are never faults; they travel as texts (ErrorText).
 
 #include <stdexcept>

@@ -6,16 +6,17 @@
 #include "zitbel/Motion.h"
 
 #include <QPushButton>
-#include <QWidget>
 #include <array>
-#include <memory>
 
 namespace zitbel {
 
-class TForm1 : public QWidget {
+class TForm1;
+extern TForm1* Form1;
+extern graph2d::TDraw2D* Draw2D;
+
+class TForm1 : public graph2d::TControlWindow<TForm1> {
 public:
     TForm1();
-    ~TForm1() override;
 
     QPushButton* Button1;  // "Brownian Motion"
     QPushButton* Button2;  // "Stop"
@@ -37,14 +38,9 @@ public:
     // Working values of the animation; a run started inside another shares them.
     std::array<graph2d::TPixelPoint, ParticleCount> Particles{};
     graph2d::TPixelPoint Ball{PlotSize / 2, PlotSize / 2};
-
-private:
-    std::unique_ptr<graph2d::TDraw2D> draw2D_;
 };
 
-// The program-wide references and flag.
-extern TForm1* Form1;
-extern graph2d::TDraw2D* Draw2D;
+// Set by "Stop"; the animation tests it after every frame.
 extern bool StopFlag;
 
 }  // namespace zitbel

@@ -1,4 +1,4 @@
-#include "zitbel/Unit1.h"
+#include "zitbel/ControlPanel.h"
 
 namespace zitbel {
 
@@ -6,40 +6,37 @@ TForm1* Form1 = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
 bool StopFlag = false;
 
-TForm1::TForm1() {
-    Form1 = this;
-    setWindowTitle("Control");
-    graph2d::SetFormFont(*this, "MS Sans Serif", 11);
-    graph2d::PlaceForm(*this, 108, 51, 134, 179);
-
-    Button1 = graph2d::AddButton(*this, "Button1", "Brownian Motion", 8, 8, 105, 33, [this] { BrownuvPohyb(); });
-    Button2 = graph2d::AddButton(*this, "Button2", "Stop", 8, 48, 105, 33, [this] { SetStop(); });
-    Button3 = graph2d::AddButton(*this, "Button3", "Exit", 8, 88, 105, 33, [this] { Finish(); });
-
-    graph2d::RunHandler([this] { FormCreate(); });
+namespace {
+const graph2d::TControlForm Form{"Control", 108, 51, 134, 179, {"MS Sans Serif", 11}, std::nullopt};
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this) Form1 = nullptr;
-    if (Draw2D == draw2D_.get()) Draw2D = nullptr;
+TForm1::TForm1() : TControlWindow(Form1, Draw2D, Form) {
+    using graph2d::AddButton;
+    Button1 = AddButton(*this, "Button1", "Brownian Motion", {8, 8, 105, 33}, [this] { BrownuvPohyb(); });
+    Button2 = AddButton(*this, "Button2", "Stop", {8, 48, 105, 33}, [this] { SetStop(); });
+    Button3 = AddButton(*this, "Button3", "Exit", {8, 88, 105, 33}, [this] { Finish(); });
+    RunCreation([this] { FormCreate(); });
 }
 
 void TForm1::FormCreate() {
-    draw2D_ = std::make_unique<graph2d::TDraw2D>(graph2d::forms::Zitbel, graph2d::TPlotSettings{});
-    Draw2D = draw2D_.get();
-    Draw2D->move(250, 45);
-    Draw2D->SetPlotSize(PlotSize, PlotSize);
-    Draw2D->ClearPlot(Background);
-    Draw2D->setWindowTitle("Brown motion");
+    graph2d::TPlotWindowRow row{graph2d::forms::Zitbel};
+    row.Width = PlotSize;
+    row.Height = PlotSize;
+    row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
+    row.Background = Background;
+    row.Caption = "Brown motion";
+    row.MoveTo = QPoint(250, 45);
+    CreatePlotWindow(row);
 }
 
 void TForm1::BrownuvPohyb() {
     StartRun();
+    graph2d::TFramePacer pacer;
     for (;;) {
         MoveParticles();
         DrawBall();
         Draw2D->RepaintImage();
-        graph2d::App().ProcessMessages();
+        pacer.NextFrame();
         ClearFrame();
         if (StopFlag) break;
     }
@@ -48,7 +45,7 @@ void TForm1::BrownuvPohyb() {
 void TForm1::SetStop() { StopFlag = true; }
 
 // The program ends once no handler runs: at once when idle, after "Stop" in a run.
-void TForm1::Finish() { graph2d::App().Quit(); }
+void TForm1::Finish() { Quit(); }
 
 void TForm1::StartRun() {
     StopFlag = false;

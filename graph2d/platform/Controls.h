@@ -1,0 +1,104 @@
+#pragma once
+// The controls of the forms, each at the client position and size its form gives,
+// relative to its parent (the window or a panel), named as the form names it so that
+// tests find it. A control takes its parent's font unless it is given its own.
+// Handlers run behind the handler boundary.
+
+#include "graph2d/raster/Bitmap24.h"
+#include "graph2d/raster/Canvas.h"
+#include "graph2d/raster/Color.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace graph2d {
+
+using THandler = std::function<void()>;
+
+// A control's place inside its parent's client area; a size of 0 lets it take its
+// natural size (labels).
+struct TPlace {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// A face name of the forms, its pixel height and style.
+struct TFontSpec {
+    const char* Face = "MS Sans Serif";
+    int PixelHeight = 11;
+    bool Italic = false;
+    bool Bold = false;
+};
+
+void SetControlFont(QWidget& control, const TFontSpec& font);
+
+// A single-line edit field; OnExit runs when the field loses the focus.
+class TEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    std::string Text() const { return text().toStdString(); }
+    THandler OnExit;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A small image painted with one colour as a filled rectangle; clickable where a
+// handler is given.
+class TColorIndicator : public QWidget {
+public:
+    explicit TColorIndicator(QWidget* parent);
+    // Pen and brush take the colour; the rectangle covers the whole image.
+    void Fill(TColor c);
+    TColor Color() const { return color_; }
+    const TBitmap24& Bitmap() const { return bitmap_; }
+    THandler OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TBitmap24 bitmap_;
+    TCanvas canvas_{bitmap_};
+    TColor color_ = White;
+    bool filled_ = false;  // a colour was given: a later resize keeps it
+};
+
+// A combo box; list-only or editable. OnChange runs when the user chooses an item or
+// edits the text.
+class TComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    THandler OnChange;
+};
+
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandler onClick);
+TEdit* AddEdit(QWidget& parent, const char* name, const QString& text, TPlace place);
+QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, TPlace place);
+QCheckBox* AddCheckBox(QWidget& parent, const char* name, const QString& caption, bool checked, TPlace place,
+                       THandler onClick = nullptr);
+// Radio buttons with the same parent form one group: exactly one of them is checked.
+QRadioButton* AddRadioButton(QWidget& parent, const char* name, const QString& caption, bool checked, TPlace place,
+                             THandler onClick = nullptr);
+// A raised panel that holds controls.
+QFrame* AddPanel(QWidget& parent, const char* name, TPlace place);
+TComboBox* AddComboBox(QWidget& parent, const char* name, const QStringList& items, bool editable, TPlace place,
+                       THandler onChange = nullptr);
+TColorIndicator* AddColorIndicator(QWidget& parent, const char* name, TPlace place, THandler onClick = nullptr);
+
+// The index of the checked one among radio buttons, -1 when none is.
+int CheckedIndex(std::initializer_list<const QRadioButton*> group);
+
+}  // namespace graph2d

@@ -1,0 +1,69 @@
+#include "graph2d/raster/BitmapFile.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <cstdint>
+#include <cstring>
+
+namespace graph2d {
+namespace {
+
+constexpr std::uint32_t FileHeaderSize = 14, InfoHeaderSize = 40;
+// 72 pixels per inch: a screen picture's customary resolution; viewers show pixels anyway.
+constexpr std::uint32_t PixelsPerMetre = 2835;
+
+void PutU16(QByteArray& out, std::uint16_t v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void PutU32(QByteArray& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xFF));
+}
+
+// BITMAPFILEHEADER and BITMAPINFOHEADER, little-endian; a positive height means bottom-up.
+QByteArray Headers(std::uint32_t width, std::uint32_t height, std::uint32_t imageBytes) {
+    QByteArray out;
+    out.append("BM", 2);
+    PutU32(out, FileHeaderSize + InfoHeaderSize + imageBytes);
+    PutU16(out, 0);
+    PutU16(out, 0);
+    PutU32(out, FileHeaderSize + InfoHeaderSize);  // where the pixels start
+    PutU32(out, InfoHeaderSize);
+    PutU32(out, width);
+    PutU32(out, height);
+    PutU16(out, 1);   // planes
+    PutU16(out, 24);  // bits per pixel
+    PutU32(out, 0);   // no compression
+    PutU32(out, imageBytes);
+    PutU32(out, PixelsPerMetre);
+    PutU32(out, PixelsPerMetre);
+    PutU32(out, 0);  // colours used: none, there is no palette
+    PutU32(out, 0);  // all colours important
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveBitmapFile(const TBitmap24& bitmap, const QString& fileName) {
+    const std::uint32_t width = static_cast<std::uint32_t>(bitmap.Width());
+    const std::uint32_t height = static_cast<std::uint32_t>(bitmap.Height());
+    const std::size_t rowBytes = (std::size_t{width} * 3 + 3) / 4 * 4;
+    const std::uint64_t imageBytes = std::uint64_t{rowBytes} * height;
+    if (imageBytes > UINT32_MAX - FileHeaderSize - InfoHeaderSize)
+        return "The picture is too large for a bitmap file.";
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    bool written = file.write(Headers(width, height, static_cast<std::uint32_t>(imageBytes))) ==
+                   FileHeaderSize + InfoHeaderSize;
+    QByteArray row(static_cast<qsizetype>(rowBytes), '\0');  // the padding stays zero
+    for (int y = bitmap.Height() - 1; written && y >= 0; --y) {
+        std::memcpy(row.data(), bitmap.Row(y), std::size_t{width} * 3);
+        written = file.write(row) == static_cast<qint64>(rowBytes);
+    }
+    if (!written || !file.commit()) return file.errorString().toStdString();
+    return std::nullopt;
+}
+
+}  // namespace graph2d
