@@ -1,0 +1,68 @@
+#pragma once
+// tesvik: a function y = f(x) and its difference quotient, animated: a point runs along
+// the graph of f and carries the slope triangle of the tangent (one unit across, f'(x)
+// up) and the matching point on the graph of f'.
+
+#include "graph2d/Graph2d.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tesvik {
+
+class TControl_Panel;
+extern TControl_Panel* Control_Panel;
+extern graph2d::TDraw2D* Draw2D;
+
+class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
+public:
+    TControl_Panel();
+
+    QPushButton* Button1;  // "Kresli"
+    QPushButton* Button3;  // "Vymaž"
+    QPushButton* Button2;  // "Konec"
+    QLabel *StaticText1, *StaticText5, *StaticText2, *StaticText7, *StaticText3;
+    graph2d::TEdit *EditFunction, *EditX1, *EditX2, *EditY1, *EditY2, *EditSeg;
+    QPushButton* Button4;  // "Barva funkce"
+    graph2d::TColorIndicator* FunctColor_Image;
+    QPushButton* Button5;  // "Barva derivace"
+    graph2d::TColorIndicator* DerivColor_Image;
+    QCheckBox* CheckBox1;  // "Ukaž osy"
+
+    void SetDraw2D();
+    void Go();
+    void Clear();
+    void ColorChange();
+    void DerivColorChange();
+    void SetDer();
+
+    // False when a setting was refused; its message has been shown.
+    bool ReadSettings();
+    // One complete picture for CurrentX; false when the frame was abandoned on an error
+    // of the formula or the settings, whose message has been shown.
+    bool DrawFrame();
+    // The difference quotient of f at x; ErrorText holds the message when it fails.
+    double Derivative(double x);
+
+    std::string FunctionText;
+    std::int32_t SegmentCount = 0;
+    graph2d::TColor DerivColor{0, 200, 0};
+    double CurrentX = 0;
+    std::uint16_t PointCount = 0;  // of Points1 and Points2 in the last frame
+    graph2d::TColor ColorDialog1 = graph2d::Black;  // the one dialog's colour, shared by both choices
+
+private:
+    void AddFields();
+    bool ReadBound(const graph2d::TEdit& edit, double& bound);
+    std::optional<graph2d::TColor> ChooseColor();
+    bool SampleCurve(graph2d::TPointList& points, const std::function<double()>& valueAtVarX);
+    void LabelLastPoint(const graph2d::TPointList& points, graph2d::TColor color, const char* text);
+    void DrawSlopeTriangle();
+};
+
+}  // namespace tesvik
