@@ -1,0 +1,60 @@
+#pragma once
+// vintra: one parametric curve x = f(t), y = g(t) drawn point by point as an
+// animation, plain or dashed, with four prepared curves to start from.
+
+#include "graph2d/Graph2d.h"
+#include "vintra/ParameterRun.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdint>
+#include <string>
+
+namespace vintra {
+
+class TControl_Panel;
+extern TControl_Panel* Control_Panel;
+extern graph2d::TDraw2D* Draw2D;
+
+class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
+public:
+    TControl_Panel();
+
+    QPushButton *Button1, *Button3, *Button2;  // Kresli, Vymaž, konec
+    QLabel *StaticText3, *StaticText4, *StaticText6;
+    graph2d::TEdit *EditEq1, *EditEq2;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QLabel *StaticText5, *StaticText2, *StaticText7, *StaticText11, *StaticText1, *StaticText8;
+    graph2d::TEdit *EditX1, *EditX2, *EditY1, *EditY2, *EditT1, *EditT2, *EditSeg;
+    QPushButton* Button4;  // Barva křivky
+    graph2d::TColorIndicator* ColorIndicator;
+    QCheckBox *CheckBox1, *CheckBox2;  // ukaž osy, přerušovat
+
+    // The colour dialog opens on the colour last chosen in it, black at first.
+    graph2d::TColor ColorDialog1 = graph2d::Black;
+
+    // What the last drawing read from the fields.
+    std::string FormulaX, FormulaY;
+    std::int32_t SegmentCount = 0;
+
+    void SetDraw2D();
+    void Param_Curve();
+    void Zadani();
+    void Clear();
+    void ColorChange();
+
+private:
+    void CreateControls();
+    void CreateRanges();
+    // False when a bound did not evaluate; its message has been shown.
+    bool ReadSettings(TParameterRange& range);
+    bool EvaluateField(const graph2d::TEdit& edit, double& value);
+    void DrawAxes();
+    bool Compile(const std::string& formula, graph2d::TCompiledProgram& program);
+    bool TracePoints(const TParameterRange& range, const graph2d::TCompiledProgram& x,
+                     const graph2d::TCompiledProgram& y);
+};
+
+}  // namespace vintra
