@@ -1,0 +1,39 @@
+#pragma once
+// The pixels of nodrel's plot by colour, and the shapes the tests expect.
+#include "nodrel/Graph2D_Inter.h"
+
+#include <set>
+#include <utility>
+
+namespace nodrel::testing {
+
+using TPixels = std::set<std::pair<int, int>>;  // (column, row)
+
+inline constexpr graph2d::TColor Green{0, 200, 0}, Blue{0, 0, 200}, AxisRed{200, 0, 0};
+
+inline TPixels InkOf(const TDraw2D& window, graph2d::TColor c) {
+    TPixels ink;
+    const graph2d::TBitmap24& bitmap = window.Image1->Bitmap;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.Get(x, y) == c) ink.insert({x, y});
+    return ink;
+}
+
+// A marker of half size 10: both strokes with both ends.
+inline TPixels Cross(int x, int y) {
+    TPixels p;
+    for (int d = -10; d <= 10; ++d) {
+        p.insert({x + d, y});
+        p.insert({x, y + d});
+    }
+    return p;
+}
+
+inline TPixels RowRun(int y, int x1, int x2) {
+    TPixels p;
+    for (int x = x1; x <= x2; ++x) p.insert({x, y});
+    return p;
+}
+
+}  // namespace nodrel::testing
