@@ -1,0 +1,91 @@
+#pragma once
+// lumora: graphs of functions, parametric and polar curves, each also as a family over
+// k, accumulated or in motion, on three styles of axes. The control window holds the
+// fields and the drawing run that every kind of curve shares.
+
+#include "graph2d/Graph2d.h"
+#include "lumora/CurveKind.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lumora {
+
+class TControl_Panel;
+extern TControl_Panel* Control_Panel;
+extern graph2d::TDraw2D* Draw2D;
+
+// Set by "stop"; cleared when a run starts and tested after each curve.
+extern bool StopFlag;
+
+class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
+public:
+    TControl_Panel();
+
+    QPushButton *Button4, *Button3, *Button5, *Button1, *Button2;  // barva, vymaž, stop, ulož, konec
+    graph2d::TColorIndicator* ColorIndicator;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+
+    QFrame* Panel1;  // function graph
+    QPushButton* ButtonF;
+    graph2d::TEdit *EditFce, *EditDefX1, *EditDefX2;
+
+    QFrame* Panel2;  // parametric curve
+    QPushButton *ButtonX, *ButtonY;
+    graph2d::TEdit *EditX, *EditY, *Editt1, *Editt2;
+
+    QFrame* Panel3;  // polar curve
+    QPushButton* ButtonR;
+    graph2d::TEdit *Edit_Polar, *Editt1_Pol, *Editt2_pol;
+
+    QFrame* Panel4;  // implicit curve
+    QPushButton* Button0;
+    graph2d::TEdit *EditImpl, *EditIx1, *EditIx2, *EditIy1, *EditIy2;
+
+    QFrame* Panel6;  // the family over k
+    graph2d::TEdit *Editk1, *EditK2, *Edithk;
+    QCheckBox* CheckBox1;  // "pohyb": the family in motion
+
+    QFrame* Panel5;  // the view and the axes
+    graph2d::TEdit *EditX1, *EditX2, *EditY1, *EditY2;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+
+    // The colour dialog opens on the colour last chosen in it, not on the drawing colour.
+    graph2d::TColor ColorDialog1 = graph2d::Black;
+
+    // The family of the run going on: a run started inside a paused one shares them,
+    // with the view and k (VarK) of the plot window.
+    double K1 = 0, K2 = 0, Hk = 0;
+
+    void Setting();
+    void ColorChange();
+    void Clear();
+    void Save();
+    void Button5Click();
+    void Funkce();
+    void Param();
+    void Polar();
+
+    // The run every drawing button starts: view, the curve's interval, the family,
+    // axes, the curve's preparation, then one curve per k with a pause after each.
+    void DrawingRun(TCurveKind& curve);
+    // The axes in the style of the radio button checked now.
+    void DrawAxes();
+    bool Motion() const { return CheckBox1->isChecked(); }
+
+private:
+    void CreateTopRow();
+    void CreateFunctionPanel();
+    void CreateParametricPanel();
+    void CreatePolarPanel();
+    void CreateImplicitPanel();
+    void CreateFamilyPanel();
+    void CreateViewPanel();
+    bool ReadView();
+    bool ReadFamily();
+};
+
+}  // namespace lumora

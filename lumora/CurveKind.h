@@ -1,0 +1,31 @@
+#pragma once
+// The seam between the drawing run and the kinds of curve it draws. The run reads the
+// view and the family, draws the axes and repeats the curve for each k; a kind reads
+// what is its own at the run's places and traces one curve.
+
+#include "graph2d/platform/Controls.h"
+
+namespace lumora {
+
+class TCurveKind {
+public:
+    virtual ~TCurveKind() = default;
+    // The curve's own interval, read after the view and before the family.
+    // False ends the run (the error box has been shown).
+    virtual bool ReadInterval() { return true; }
+    // Drawn once at the start of the run, before the axes of the chosen style.
+    virtual void BeforeAxes() {}
+    // After the axes: the steps, anything read or compiled once per run. False ends the run.
+    virtual bool Prepare() { return true; }
+    // One curve for the current k (the plot window's VarK), into the bitmap; the run
+    // repaints. False when an error ended it, and with it the run.
+    virtual bool Trace() = 0;
+};
+
+// The value of a field's formula; false, after the error box, when it has none.
+bool ReadField(const graph2d::TEdit& field, double& value);
+
+// Refuses the run's input with a message of ours in the error box.
+void Refuse(const char* message);
+
+}  // namespace lumora

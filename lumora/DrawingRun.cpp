@@ -1,0 +1,95 @@
+// The drawing run shared by the drawing buttons, and the axes it draws.
+#include "lumora/ControlPanel.h"
+#include "lumora/Messages.h"
+
+namespace lumora {
+
+using graph2d::App;
+
+namespace {
+constexpr graph2d::TColor AxisColor{255, 0, 0};
+
+double Sum(long double a, long double b) { return static_cast<double>(a + b); }
+}  // namespace
+
+bool ReadField(const graph2d::TEdit& field, double& value) {
+    value = graph2d::EvaluateExpression(*Draw2D, field.Text(), Draw2D->ErrorText);
+    return !graph2d::ReportError(*Draw2D);
+}
+
+void Refuse(const char* message) { App().ShowErrorBox(Draw2D, message); }
+
+// Only an increasing view reaches the plot window's fields: a run paused outside this
+// one goes on with them, and every tracing loop relies on them.
+bool TControl_Panel::ReadView() {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (!ReadField(*EditX1, x1) || !ReadField(*EditX2, x2) || !ReadField(*EditY1, y1) || !ReadField(*EditY2, y2))
+        return false;
+    if (!(x1 < x2 && y1 < y2)) {
+        Refuse(messages::BadView);
+        return false;
+    }
+    Draw2D->ViewX1 = x1;
+    Draw2D->ViewX2 = x2;
+    Draw2D->ViewY1 = y1;
+    Draw2D->ViewY2 = y2;
+    return true;
+}
+
+bool TControl_Panel::ReadFamily() { return ReadField(*Editk1, K1) && ReadField(*EditK2, K2) && ReadField(*Edithk, Hk); }
+
+// The first curve is always drawn: k is tested after its step. Between curves the
+// window works (a second run may start inside this one and share its view and family);
+// the axes style and "pohyb" are read afresh at each curve, the bounds only here.
+void TControl_Panel::DrawingRun(TCurveKind& curve) {
+    StopFlag = false;
+    if (!ReadView() || !curve.ReadInterval() || !ReadFamily()) return;
+    Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
+    curve.BeforeAxes();
+    DrawAxes();
+    if (!curve.Prepare()) return;
+
+    graph2d::TFramePacer pacer;  // motion shows each member of the family for a display refresh
+    Draw2D->VarK = K1;
+    do {
+        if (!curve.Trace()) return;
+        Draw2D->RepaintImage();
+        if (Motion()) pacer.NextFrame();
+        else App().ProcessMessages();
+        if (StopFlag) return;
+        if (Motion()) {
+            Draw2D->ClearPlot(graph2d::White);
+            DrawAxes();
+        }
+        Draw2D->VarK = Sum(Draw2D->VarK, Hk);
+    } while (!(Draw2D->VarK > K2));
+
+    // Motion ends on the curve for the first k beyond the family, on the plot just cleared.
+    if (!Motion()) return;
+    if (!curve.Trace()) return;
+    Draw2D->RepaintImage();
+    App().ProcessMessages();
+}
+
+void TControl_Panel::DrawAxes() {
+    const double x1 = Draw2D->ViewX1, x2 = Draw2D->ViewX2, y1 = Draw2D->ViewY1, y2 = Draw2D->ViewY2;
+    switch (graph2d::CheckedIndex({RadioButton1, RadioButton2, RadioButton3})) {
+    case 0:  // the x axis once more on top of the y axis's grid lines
+        Draw2D->DrawXAxis(x1, x2, 0, AxisColor);
+        Draw2D->DrawYAxis(y1, y2, 0, AxisColor);
+        Draw2D->DrawHorizontal(x1, x2, 0, AxisColor);
+        break;
+    case 1: {  // scales 5 % inside the lower and the left edge, ending 5 % before the others
+        const long double mx = 0.05L * (static_cast<long double>(x2) - x1);
+        const long double my = 0.05L * (static_cast<long double>(y2) - y1);
+        Draw2D->DrawXAxis(Sum(x1, mx), Sum(x2, -mx), Sum(y1, my), AxisColor);
+        Draw2D->DrawYAxis(Sum(y1, my), Sum(y2, -my), Sum(x1, mx), AxisColor);
+        Draw2D->DrawHorizontal(Sum(x1, mx), Sum(x2, -mx), Sum(y1, my), AxisColor);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace lumora

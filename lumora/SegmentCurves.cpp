@@ -1,0 +1,133 @@
+#include "lumora/SegmentCurves.h"
+
+#include "graph2d/engine/Fault.h"
+#include "lumora/ControlPanel.h"
+#include "lumora/Messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lumora {
+
+using graph2d::TWorldPoint;
+
+namespace {
+
+// The step is 1/500 of a width, formed with a 64-bit mantissa.
+double FiveHundredth(double from, double to) {
+    return static_cast<double>(0.002L * (static_cast<long double>(to) - from));
+}
+
+// A sample too near a pole has no pixel within 32 bits: its segments are left out and
+// the curve goes on, rather than one point ending the whole family.
+void DrawSegment(const TWorldPoint& p1, const TWorldPoint& p2, graph2d::TColor c) {
+    try {
+        Draw2D->DrawSegment(p1, p2, c);
+    } catch (const graph2d::InvalidOperationFault&) {
+    }
+}
+
+}  // namespace
+
+// Each step must move the sum by more than half a step everywhere on the interval
+// (a step above the spacing of doubles at its largest end), so the count is bounded.
+bool SamplingEnds(double s1, double s2, double ds) {
+    if (s1 > s2) return true;
+    if (!(ds > 0)) return false;
+    const long double steps = (static_cast<long double>(s2) - s1) / ds;
+    const double largest = std::max(std::fabs(s1), std::fabs(s2));
+    const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
+    return steps <= MaxSamples && ds > spacing;
+}
+
+bool TSegmentCurve::SetSampling(double s1, double s2, double ds) {
+    if (!SamplingEnds(s1, s2, ds)) {
+        Refuse(messages::TooManySamples);
+        return false;
+    }
+    s1_ = s1;
+    s2_ = s2;
+    ds_ = ds;
+    return true;
+}
+
+// The test comes after the step: the last segment ends at the first sample beyond s2,
+// and there is always at least one segment.
+bool TSegmentCurve::Trace() {
+    ReadFormulas();
+    const graph2d::TColor color = Draw2D->CurveColor;
+    double& s = Variable();
+    s = s1_;
+    do {
+        TWorldPoint p1, p2;
+        if (!Sample(p1)) return false;
+        s = static_cast<double>(static_cast<long double>(s) + ds_);
+        if (!Sample(p2)) return false;
+        DrawSegment(p1, p2, color);
+    } while (!(s > s2_));
+    return true;
+}
+
+bool TSegmentCurve::Value(const TCurveFormula& formula, double& value) {
+    value = formula.Evaluate();
+    return !graph2d::ReportError(*Draw2D);
+}
+
+TFunctionCurve::TFunctionCurve(TControl_Panel& panel) : TSegmentCurve(panel), f_(*Draw2D) {}
+
+// The step follows the view, not the domain; the domain is read after the axes.
+bool TFunctionCurve::Prepare() {
+    const double dx = FiveHundredth(Draw2D->ViewX1, Draw2D->ViewX2);
+    double x1 = 0, x2 = 0;
+    if (!ReadField(*panel_.EditDefX1, x1) || !ReadField(*panel_.EditDefX2, x2)) return false;
+    return SetSampling(x1, x2, dx);
+}
+
+double& TFunctionCurve::Variable() { return Draw2D->VarX; }
+
+void TFunctionCurve::ReadFormulas() { f_.Compile(panel_.EditFce->Text()); }
+
+bool TFunctionCurve::Sample(TWorldPoint& p) {
+    p.x = Draw2D->VarX;
+    return Value(f_, p.y);
+}
+
+bool TParameterCurve::ReadInterval() {
+    double t1 = 0, t2 = 0;
+    if (!ReadField(t1_, t1) || !ReadField(t2_, t2)) return false;
+    if (t1 == t2) {
+        Refuse(messages::EmptyInterval);
+        return false;
+    }
+    return SetSampling(t1, t2, FiveHundredth(t1, t2));
+}
+
+double& TParameterCurve::Variable() { return Draw2D->VarT; }
+
+TParametricCurve::TParametricCurve(TControl_Panel& panel)
+    : TParameterCurve(panel, *panel.Editt1, *panel.Editt2), x_(*Draw2D), y_(*Draw2D) {}
+
+void TParametricCurve::ReadFormulas() {
+    x_.Compile(panel_.EditX->Text());
+    y_.Compile(panel_.EditY->Text());
+}
+
+bool TParametricCurve::Sample(TWorldPoint& p) { return Value(x_, p.x) && Value(y_, p.y); }
+
+TPolarCurve::TPolarCurve(TControl_Panel& panel)
+    : TParameterCurve(panel, *panel.Editt1_Pol, *panel.Editt2_pol), r_(*Draw2D) {}
+
+void TPolarCurve::ReadFormulas() { r_.Compile(panel_.Edit_Polar->Text()); }
+
+bool TPolarCurve::Sample(TWorldPoint& p) {
+    const long double t = Draw2D->VarT;
+    double r = 0;
+    if (!Value(r_, r)) return false;
+    p.x = static_cast<double>(std::cos(t) * r);
+    if (!Value(r_, r)) return false;
+    p.y = static_cast<double>(std::sin(t) * r);
+    return true;
+}
+
+}  // namespace lumora

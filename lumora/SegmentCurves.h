@@ -1,0 +1,95 @@
+#pragma once
+// The curves drawn as chains of straight segments between samples taken at equal steps
+// of one variable: the graph of y = f(x), the parametric curve x(t), y(t) and the polar
+// curve r(t). Consecutive samples are always joined, across poles and jumps too.
+
+#include "graph2d/Draw2D.h"
+#include "graph2d/Points.h"
+#include "lumora/CurveFormula.h"
+#include "lumora/CurveKind.h"
+
+namespace lumora {
+
+class TControl_Panel;
+
+// More samples than this in one curve are refused: the curve is traced without a pause.
+inline constexpr double MaxSamples = 10'000'000;
+
+// Whether the samples s1, s1 + ds, ... pass s2 within MaxSamples steps, each step
+// moving the sum. An s1 beyond s2 always passes, after one segment.
+bool SamplingEnds(double s1, double s2, double ds);
+
+class TSegmentCurve : public TCurveKind {
+public:
+    // From s1 in steps of ds until the sum passes s2; every point computed afresh.
+    bool Trace() final;
+
+protected:
+    explicit TSegmentCurve(TControl_Panel& panel) : panel_(panel) {}
+    // The interval and its step; refuses them, with the error box, when they would not end.
+    bool SetSampling(double s1, double s2, double ds);
+    // Where the running value lives: the formula variable itself (VarX or VarT).
+    virtual double& Variable() = 0;
+    // The formula fields, read again for every curve.
+    virtual void ReadFormulas() = 0;
+    // The sample at the variable's value; false when an evaluation failed (box shown).
+    virtual bool Sample(graph2d::TWorldPoint& p) = 0;
+    // An evaluation followed by the error test.
+    static bool Value(const TCurveFormula& formula, double& value);
+
+    TControl_Panel& panel_;
+
+private:
+    double s1_ = 0, s2_ = 0, ds_ = 0;
+};
+
+// y = f(x) over x1 ... x2, in steps of 1/500 of the view's width.
+class TFunctionCurve : public TSegmentCurve {
+public:
+    explicit TFunctionCurve(TControl_Panel& panel);
+    bool Prepare() override;
+
+private:
+    double& Variable() override;
+    void ReadFormulas() override;
+    bool Sample(graph2d::TWorldPoint& p) override;
+    TCurveFormula f_;
+};
+
+// The curves in t with their interval t1 ... t2 in steps of 1/500 of it.
+class TParameterCurve : public TSegmentCurve {
+public:
+    bool ReadInterval() override;
+
+protected:
+    TParameterCurve(TControl_Panel& panel, const graph2d::TEdit& t1, const graph2d::TEdit& t2)
+        : TSegmentCurve(panel), t1_(t1), t2_(t2) {}
+    double& Variable() override;
+
+private:
+    const graph2d::TEdit &t1_, &t2_;
+};
+
+// x = X(t), y = Y(t).
+class TParametricCurve : public TParameterCurve {
+public:
+    explicit TParametricCurve(TControl_Panel& panel);
+
+private:
+    void ReadFormulas() override;
+    bool Sample(graph2d::TWorldPoint& p) override;
+    TCurveFormula x_, y_;
+};
+
+// r = r(t), drawn at (r cos t, r sin t); r is evaluated once for each coordinate.
+class TPolarCurve : public TParameterCurve {
+public:
+    explicit TPolarCurve(TControl_Panel& panel);
+
+private:
+    void ReadFormulas() override;
+    bool Sample(graph2d::TWorldPoint& p) override;
+    TCurveFormula r_;
+};
+
+}  // namespace lumora
