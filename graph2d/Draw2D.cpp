@@ -53,15 +53,10 @@ void TDraw2D::FollowParents() {
     }
 }
 
-// The plot window is the main window: closing it ends the program, at once when a
-// drawing or a wait is running, since nothing would be left to show it.
+// The plot window is the main window.
 void TDraw2D::closeEvent(QCloseEvent* event) {
     event->accept();
-    const bool running = HandlerDepth() > 0;
-    RunHandler([running] {
-        if (running) App().Finish();
-        else App().Quit();
-    });
+    MainWindowClosed();
 }
 
 void TDraw2D::SetView(double x1, double x2, double y1, double y2) {

@@ -55,15 +55,10 @@ TDraw2D::TDraw2D() {
     graph2d::PlaceForm(*this, form.Left, form.Top, form.Width, form.Height);
 }
 
-// The plot window is the main window: closing it ends the program, at once when a
-// handler is running, since nothing would be left to show it.
+// The plot window is the main window.
 void TDraw2D::closeEvent(QCloseEvent* event) {
     event->accept();
-    const bool running = graph2d::HandlerDepth() > 0;
-    graph2d::RunHandler([running] {
-        if (running) graph2d::App().Finish();
-        else graph2d::App().Quit();
-    });
+    graph2d::MainWindowClosed();
 }
 
 // The panel keeps its size; only the image and its bitmap take the new one.

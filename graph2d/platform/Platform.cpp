@@ -46,4 +46,12 @@ void RunHandler(const std::function<void()>& handler) noexcept {
     }
 }
 
+void MainWindowClosed() {
+    const bool running = depth > 0;
+    RunHandler([running] {
+        if (running) App().Finish();
+        else App().Quit();
+    });
+}
+
 }  // namespace graph2d

@@ -68,4 +68,8 @@ inline constexpr int MaxHandlerDepth = 32;
 // How many handlers are running, one inside the other.
 int HandlerDepth();
 
+// The main window was closed: the program ends once idle, and at once when a drawing or
+// a wait is running, since nothing would be left to show it.
+void MainWindowClosed();
+
 }  // namespace graph2d
