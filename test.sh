@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds everything, runs every test headless and checks
+# the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -8,4 +9,5 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_BUILD_TESTS=ON -DPLANE_BUILD_BENCH=ON -DPLANE_ENGINE_ONLY=OFF -DPLANE_SANITIZE=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+./scripts/package-check.sh build
 ./scripts/engine-checks.sh

@@ -20,6 +20,9 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::paintEvent(QPaintEvent*) {
     Canvas.Shown();
     QPainter painter(this);
+    // Under a projector zoom each pixel becomes a block of whole device pixels, never
+    // a blend of its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!Bitmap.Image().isNull()) painter.drawImage(0, 0, Bitmap.Image());
 }
 

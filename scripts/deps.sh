@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb x11-apps imagemagick xdotool
   python3-pil  # a reader of saved bitmaps independent of Qt, for the tests
+  dpkg-dev file desktop-file-utils  # cpack's dependency search; checking the menu entries
 )
 
 missing=()

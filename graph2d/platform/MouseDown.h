@@ -12,7 +12,7 @@ namespace graph2d {
 struct TMouseDown {
     Qt::MouseButton Button;
     Qt::KeyboardModifiers Shift;
-    int X, Y;  // column and row of the widget's client area
+    int X, Y;  // column and row of the widget's client area, also under a projector zoom
 };
 
 using TMouseDownHandler = std::function<void(const TMouseDown&)>;

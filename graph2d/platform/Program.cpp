@@ -1,16 +1,17 @@
 #include "graph2d/platform/Program.h"
 
 #include "graph2d/platform/QtPlatform.h"
+#include "graph2d/platform/Zoom.h"
 
 #include <QApplication>
 
 namespace graph2d {
 
 int RunProgramWith(int argc, char** argv, const char* title, const std::function<TStartupWindows()>& createWindows) {
-    // The plot's pixels are exact only at a scale of 1, whatever the desktop asks for;
-    // this must be settled before the application object exists.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_SCALE_FACTOR", "1");
+    // The plot's pixels are exact only at a whole scale of our choosing (1 unless a
+    // projector zoom is asked for), whatever the desktop asks for; this must be settled
+    // before the application object exists.
+    SetDisplayScale(argc, argv, title);
     QApplication app(argc, argv);
     QApplication::setApplicationName(title);
     // The plot window is the main window: it ends the program when closed, and the

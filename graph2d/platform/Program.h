@@ -13,7 +13,8 @@ namespace graph2d {
 using TStartupWindows = std::vector<std::unique_ptr<QWidget>>;
 
 // Runs the program until its message loop ends; the result is the process's exit code.
-// createWindows makes the start-up windows in the order they are to be created.
+// createWindows makes the start-up windows in the order they are to be created. The
+// command line or the environment may ask for a projector zoom (Zoom.h).
 int RunProgramWith(int argc, char** argv, const char* title, const std::function<TStartupWindows()>& createWindows);
 
 // RunProgram<TControlPanel, TExamples>(argc, argv, "name"): the windows are created in

@@ -1,0 +1,31 @@
+#pragma once
+// Projector zoom: every window shown a whole number of times larger. Qt's global scale
+// factor does it when set before the application object exists: the controls grow with
+// their fonts, the plot's bitmap is copied to the screen as blocks of N x N device
+// pixels (TImage paints without smoothing), and mouse positions arrive divided by N, so
+// the handlers still see plot pixels. Without a zoom the scale is 1, as always.
+
+#include <string>
+
+namespace graph2d {
+
+inline constexpr int MaxZoom = 8;
+inline constexpr const char* ZoomOption = "--zoom";         // --zoom N or --zoom=N
+inline constexpr const char* ZoomVariable = "KRIVKY_ZOOM";  // for menu entries and sessions
+
+struct TZoom {
+    int Factor = 1;
+    std::string Complaint;  // why the value asked for was refused; empty when none was
+};
+
+// The last --zoom on the command line decides; without one the variable does (null or
+// empty: not set); without either the zoom is 1. A value that is not a whole number
+// from 1 to MaxZoom gives 1 and a complaint.
+TZoom ChooseZoom(int argc, const char* const* argv, const char* variable);
+
+// Chooses the zoom from argv and the environment and sets Qt's scaling to it, saying
+// on stderr, after "title: ", why a value was refused. Runs before the application
+// object exists; answers the factor.
+int SetDisplayScale(int argc, const char* const* argv, const char* title);
+
+}  // namespace graph2d
