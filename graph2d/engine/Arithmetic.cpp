@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "graph2d/engine/Exponential.h"
 #include "graph2d/engine/Fault.h"
+#include "graph2d/engine/Logarithm.h"
+#include "graph2d/engine/Trigonometry.h"
 
 namespace graph2d {
 
@@ -58,7 +61,11 @@ std::int32_t Factorial(std::int32_t n) {
 }
 
 bool TryNearestInt32(double x, std::int32_t& n) {
-    const double r = std::nearbyint(x);
+    // nearbyint in the default rounding mode, ties to even, without the library call:
+    // the power keeps long doubles around this test, which a call would spill. At 2^51
+    // and beyond x has no fraction left that could round into the 32-bit range.
+    constexpr double Shift = 0x1.8p52;
+    const double r = std::fabs(x) < 0x1p51 ? (x + Shift) - Shift : x;
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
         return false;
     n = static_cast<std::int32_t>(r);
@@ -82,7 +89,7 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
         return nullptr;
     }
     if (Extended(a) > Eps) {
-        out = Round(std::exp(Extended(b) * std::log(Extended(a))));
+        out = Round(ExpExtended(Extended(b) * LnExtended(a)));
         return nullptr;
     }
     if (zeroBasePowerIsZero && absA < Eps) {
@@ -95,16 +102,25 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
 // At 2^63 and beyond the x87 gives up reducing the argument; the result is 0 there.
 constexpr double TrigLimit = 9223372036854775808.0;
 
-double Sin(double x) { return std::fabs(x) >= TrigLimit ? 0.0 : static_cast<double>(std::sin(Extended(x))); }
-double Cos(double x) { return std::fabs(x) >= TrigLimit ? 0.0 : static_cast<double>(std::cos(Extended(x))); }
+double Sin(double x) { return std::fabs(x) >= TrigLimit ? 0.0 : static_cast<double>(SinExtended(x)); }
+double Cos(double x) { return std::fabs(x) >= TrigLimit ? 0.0 : static_cast<double>(CosExtended(x)); }
 
 const char* Tan(double x, double& out) {
-    const bool reduced = std::fabs(x) < TrigLimit;
-    const Extended s = reduced ? std::sin(Extended(x)) : 0.0L;
-    const Extended c = reduced ? std::cos(Extended(x)) : 0.0L;
+    Extended s = 0, c = 0;
+    if (std::fabs(x) < TrigLimit)
+        SinCosExtended(x, s, c);
     if (!(std::fabs(c) > Eps))
         return messages::UndefinedTangent;
     out = Round(s / c);
+    return nullptr;
+}
+
+double Exp(double x) { return Round(ExpExtended(x)); }
+
+const char* Ln(double x, double& out) {
+    if (!(Extended(x) > Eps)) [[unlikely]]
+        return messages::BadLogArgument;
+    out = Round(LnExtended(x));
     return nullptr;
 }
 

@@ -72,17 +72,12 @@ inline double Cube(double a) { return Multiply(Multiply(a, a), a); }
 
 double Sin(double x);
 double Cos(double x);
-inline double Exp(double x) { return Round(std::exp(Extended(x))); }
+double Exp(double x);
 inline double Arctan(double x) { return Round(std::atan(Extended(x))); }
 inline double Sqr(double x) { return Multiply(x, x); }
 inline double Abs(double x) { return std::fabs(x); }
 
-inline const char* Ln(double x, double& out) {
-    if (!(Extended(x) > Eps)) [[unlikely]]
-        return messages::BadLogArgument;
-    out = Round(std::log(Extended(x)));
-    return nullptr;
-}
+const char* Ln(double x, double& out);
 
 inline const char* Sqrt(double x, double& out) {
     if (x < 0) [[unlikely]]

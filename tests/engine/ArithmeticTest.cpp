@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "graph2d/engine/Engine.h"
 
@@ -51,6 +53,24 @@ TEST(IntPower, OverflowAndZeroProduct) {
     EXPECT_THROW(IntPower(INT_MIN, 2), OverflowFault);
     EXPECT_THROW(IntPower(-2, 1e-200), ZeroDivideFault);
     EXPECT_THROW(IntPower(-1, 1e-310), OverflowFault);  // 1 / a subnormal
+}
+
+// Halves go to the even neighbour, as nearbyint does in the default rounding mode,
+// up to the ends of the 32-bit range and beyond the doubles that still have a fraction.
+TEST(TryNearestInt32, HalvesToEvenWithinTheRange) {
+    const std::pair<double, std::int32_t> inRange[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-2.5, -2}, {-3.5, -4}, {0.49999999999999994, 0},
+        {2147483646.5, 2147483646}, {2147483647.4, 2147483647}, {-2147483648.5, INT_MIN}, {-0.0, 0},
+    };
+    for (const auto& [x, expected] : inRange) {
+        std::int32_t n = 7;
+        EXPECT_TRUE(TryNearestInt32(x, n)) << x;
+        EXPECT_EQ(n, expected) << x;
+    }
+    for (const double x : {2147483647.5, -2147483648.6, 0x1p51 + 0.5, 0x1p52 + 1, 1e300, -HUGE_VAL, std::nan("")}) {
+        std::int32_t n = 7;
+        EXPECT_FALSE(TryNearestInt32(x, n)) << x;
+    }
 }
 
 TEST(Factorial, Values) {
