@@ -1,7 +1,8 @@
 // Evaluating a compiled formula over the implicit curve's grid, against the same
 // formulas written by hand with the same arithmetic (long double, rounded to double,
 // with the domain checks): the hand-written time is the limit for these semantics.
-// At the end a table gives each formula's ratio.
+// Where muparser is installed it runs over the same grid in the same process, in
+// double, as a yardstick. At the end a table gives each formula's ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,10 @@
 #include <vector>
 
 #include "graph2d/engine/Engine.h"
+
+#ifdef PLANE_BENCH_MUPARSER
+#include <muParser.h>
+#endif
 
 namespace graph2d {
 namespace {
@@ -119,6 +124,22 @@ void EngineCompiled(benchmark::State& state, const Formula& f) {
 
 void HandWritten(benchmark::State& state, const Formula& f) { OverGrid(state, f.Hand); }
 
+#ifdef PLANE_BENCH_MUPARSER
+void Muparser(benchmark::State& state, const Formula& f) {
+    double x = 0, y = 0, t = 0, k = 0;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.DefineVar("y", &y);
+    parser.DefineVar("t", &t);
+    parser.DefineVar("k", &k);
+    parser.SetExpr(f.Text);
+    OverGrid(state, [&](const TFormulaContext& c, std::string&) {
+        x = c.VarX, y = c.VarY, t = c.VarT, k = c.VarK;
+        return parser.Eval();
+    });
+}
+#endif
+
 void OneCall(benchmark::State& state, const Formula& f) {
     TFormulaContext context;
     context.VarX = context.VarT = 0.7, context.VarY = 1.3, context.VarK = 2;
@@ -144,12 +165,15 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %12s %12s %7s\n", "formula", "engine ns", "hand ns", "ratio");
+        std::printf("\n%-22s %10s %10s %7s %12s %7s\n", "formula", "engine ns", "hand ns", "ratio", "muparser ns",
+                    "ratio");
         for (const Formula& f : Formulas) {
             const double engine = Time("EvaluateCompiled/" + std::string(f.Text));
             const double hand = Time("HandWritten/" + std::string(f.Text));
+            const double peer = Time("Muparser/" + std::string(f.Text));
             if (engine > 0 && hand > 0)
-                std::printf("%-22s %12.2f %12.2f %7.2f\n", f.Text, engine, hand, engine / hand);
+                std::printf("%-22s %10.2f %10.2f %7.2f %12.2f %7.2f\n", f.Text, engine, hand, engine / hand, peer,
+                            peer > 0 ? engine / peer : 0.0);
         }
     }
 
@@ -168,6 +192,9 @@ int main(int argc, char** argv) {
     for (const Formula& f : Formulas) {
         benchmark::RegisterBenchmark(("EvaluateCompiled/" + std::string(f.Text)).c_str(), EngineCompiled, f);
         benchmark::RegisterBenchmark(("HandWritten/" + std::string(f.Text)).c_str(), HandWritten, f);
+#ifdef PLANE_BENCH_MUPARSER
+        benchmark::RegisterBenchmark(("Muparser/" + std::string(f.Text)).c_str(), Muparser, f);
+#endif
     }
     for (const Formula& f : Formulas)
         benchmark::RegisterBenchmark(("EvaluateExpression/" + std::string(f.Text)).c_str(), OneCall, f);
