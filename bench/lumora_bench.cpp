@@ -1,13 +1,20 @@
 // Whole drawing runs of lumora without the display: the platform repaints nothing and
 // has no messages to process, so what is measured is reading the fields, the axes and
 // tracing the curves. The goal: the family of 100 curves in under 150 ms.
+//
+// One implicit curve (the grid filled, the sign changes marked) at 656 × 652, through
+// the engine and with the formula written by hand in the engine's arithmetic, on one
+// thread and on every core. The goal: the engine within 1.5 × the hand-written time.
+#include "graph2d/engine/Engine.h"
 #include "graph2d/platform/Platform.h"
 #include "lumora/ControlPanel.h"
+#include "lumora/ImplicitGrid.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -66,9 +73,85 @@ void BM_ConvergingFamily(benchmark::State& state) {
         &lumora::TControl_Panel::Funkce);
 }
 
+// "y-tan(x)" over the square view, on its axes.
+void BM_DefaultImplicitRun(benchmark::State& state) {
+    Runs(state, [](lumora::TControl_Panel&) {}, &lumora::TControl_Panel::Implicit);
+}
+
+// The formulas of the implicit benchmark by hand, with the engine's arithmetic and checks.
+struct THandTan {
+    double operator()(double x, double y, std::string& errorText) const {
+        double t;
+        if (const char* message = graph2d::Tan(x, t)) {
+            errorText = message;
+            return 0;
+        }
+        return graph2d::Subtract(y, t);
+    }
+};
+
+struct THandEllipse {
+    double operator()(double x, double y, std::string&) const {
+        using namespace graph2d;
+        return Subtract(Add(Quotient(Square(x), 16), Quotient(Square(y), 9)), 1);
+    }
+};
+
+struct TEngineCurve {
+    explicit TEngineCurve(const char* text) {
+        std::string error;
+        graph2d::CompileExpression(context, text, error, program);
+        if (!error.empty()) throw std::runtime_error(error);
+    }
+    lumora::TEngineFormula Formula() const { return {context, &program}; }
+    graph2d::TFormulaContext context;
+    graph2d::TCompiledProgram program;
+};
+
+// One curve per iteration onto the plot of a control window, in the default view.
+template <class TFormula>
+void ImplicitCurve(benchmark::State& state, const TFormula& formula, int threads) {
+    lumora::TControl_Panel panel;
+    const int w = lumora::Draw2D->PlotWidth(), h = lumora::Draw2D->PlotHeight();
+    const lumora::TGridPlaces places = lumora::GridPlaces(-9, 9, -9, 18.0 / w, 18.0 / h, w, h);
+    lumora::TImplicitGrid grid;
+    grid.Allocate(w, h);
+    int marked = 0;
+    for (auto _ : state) {
+        if (lumora::FillGrid(grid, places, formula, threads)) throw std::runtime_error("a grid point failed");
+        lumora::MarkSignChanges(grid, [&](int c, int j) {
+            lumora::Draw2D->PutPixel(c, j, lumora::Draw2D->CurveColor);
+            ++marked;
+        });
+    }
+    benchmark::DoNotOptimize(marked);
+}
+
+void RegisterImplicitCurves() {
+    static const TEngineCurve tanCurve("y-tan(x)"), ellipseCurve("x^2/16+y^2/9-1");
+    for (int threads : {1, lumora::GridThreads()}) {
+        const std::string suffix = "/threads:" + std::to_string(threads);
+        benchmark::RegisterBenchmark(("BM_ImplicitTan/engine" + suffix).c_str(),
+                                     [threads](benchmark::State& s) { ImplicitCurve(s, tanCurve.Formula(), threads); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitTan/hand" + suffix).c_str(),
+                                     [threads](benchmark::State& s) { ImplicitCurve(s, THandTan{}, threads); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitEllipse/engine" + suffix).c_str(),
+                                     [threads](benchmark::State& s) {
+                                         ImplicitCurve(s, ellipseCurve.Formula(), threads);
+                                     })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitEllipse/hand" + suffix).c_str(),
+                                     [threads](benchmark::State& s) { ImplicitCurve(s, THandEllipse{}, threads); })
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
 BENCHMARK(BM_DefaultFunctionCurve)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DefaultRose)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ConvergingFamily)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DefaultImplicitRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -77,6 +160,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TSilentPlatform platform;
     graph2d::SetPlatform(&platform);
+    RegisterImplicitCurves();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #include "lumora/ControlPanel.h"
 
 #include "graph2d/raster/BitmapFile.h"
+#include "lumora/ImplicitCurve.h"
 #include "lumora/IntervalPicture.h"
 #include "lumora/Messages.h"
 #include "lumora/SegmentCurves.h"
@@ -91,11 +92,10 @@ void TControl_Panel::CreatePolarPanel() {
     Editt2_pol = Field(*Panel3, "Editt2_pol", "3*pi", {194, 46, 61, 29});
 }
 
-// The implicit curve's button gets its handler with the curve's tracing.
 void TControl_Panel::CreateImplicitPanel() {
     Label4 = AddLabel(*this, "Label4", QString::fromUtf8("křivka zadaná implicitně"), {10, 370});
     Panel4 = AddPanel(*this, "Panel4", {8, 392, 409, 121});
-    Button0 = DrawingButton(*Panel4, "Button0", "0 = ", {8, 8, 65, 33}, ButtonFont, [] {});
+    Button0 = DrawingButton(*Panel4, "Button0", "0 = ", {8, 8, 65, 33}, ButtonFont, [this] { Implicit(); });
     EditImpl = Field(*Panel4, "EditImpl", "y-tan(x)", {78, 8, 323, 29});
     AddIntervalPicture(*Panel4, "Image4", "x", {80, 40, 193, 33}, 129, 197, 61);
     AddIntervalPicture(*Panel4, "Image7", "y", {80, 80, 193, 33}, 129, 198, 61);
@@ -179,6 +179,11 @@ void TControl_Panel::Param() {
 
 void TControl_Panel::Polar() {
     TPolarCurve curve(*this);
+    DrawingRun(curve);
+}
+
+void TControl_Panel::Implicit() {
+    TImplicitCurve curve(*this);
     DrawingRun(curve);
 }
 

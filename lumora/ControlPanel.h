@@ -1,7 +1,7 @@
 #pragma once
-// lumora: graphs of functions, parametric and polar curves, each also as a family over
-// k, accumulated or in motion, on three styles of axes. The control window holds the
-// fields and the drawing run that every kind of curve shares.
+// lumora: graphs of functions, parametric, polar and implicit curves, each also as a
+// family over k, accumulated or in motion, on three styles of axes. The control window
+// holds the fields and the drawing run that every kind of curve shares.
 
 #include "graph2d/Graph2d.h"
 #include "lumora/CurveKind.h"
@@ -68,6 +68,7 @@ public:
     void Funkce();
     void Param();
     void Polar();
+    void Implicit();
 
     // The run every drawing button starts: view, the curve's interval, the family,
     // axes, the curve's preparation, then one curve per k with a pause after each.

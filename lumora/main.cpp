@@ -1,4 +1,7 @@
 #include "graph2d/platform/Program.h"
 #include "lumora/ControlPanel.h"
+#include "lumora/ExamplesWindow.h"
 
-int main(int argc, char** argv) { return graph2d::RunProgram<lumora::TControl_Panel>(argc, argv, "lumora"); }
+int main(int argc, char** argv) {
+    return graph2d::RunProgram<lumora::TControl_Panel, lumora::TForm1>(argc, argv, "lumora");
+}

@@ -123,6 +123,29 @@ inline std::set<int> RowsWith(TColor c) {
     return rows;
 }
 
+// The pixels of one colour, as (column, row).
+using TPixels = std::set<std::pair<int, int>>;
+inline TPixels PixelsWith(TColor c) {
+    TPixels pixels;
+    for (int y = 0; y < Draw2D->PlotHeight(); ++y)
+        for (int x = 0; x < Draw2D->PlotWidth(); ++x)
+            if (Draw2D->ReadPixel(x, y) == c) pixels.insert({x, y});
+    return pixels;
+}
+
+// The pixels of a column, or of a row, that an implicit curve can mark in lumora's plot:
+// rows 1 ... 651, columns 0 ... 654.
+inline TPixels MarkableColumn(int c) {
+    TPixels pixels;
+    for (int j = 1; j < 652; ++j) pixels.insert({c, j});
+    return pixels;
+}
+inline TPixels MarkableRow(int j) {
+    TPixels pixels;
+    for (int c = 0; c < 655; ++c) pixels.insert({c, j});
+    return pixels;
+}
+
 inline bool PlotIsWhite() {
     for (int y = 0; y < 652; ++y)
         for (int x = 0; x < 656; ++x)

@@ -1,0 +1,106 @@
+#include "lumora/Examples.h"
+
+#include "lumora/ControlPanel.h"
+
+#include <optional>
+#include <vector>
+
+namespace lumora {
+
+namespace {
+
+using P = TControl_Panel;
+using graph2d::TColor;
+
+struct TFieldText {
+    graph2d::TEdit* P::* Field;
+    const char* Text;
+};
+using TFields = std::vector<TFieldText>;
+
+enum class TMotion { Kept, Off, On };
+
+// What an example sets; whatever it does not name keeps what it holds.
+struct TExample {
+    TFields Fields;
+    TMotion Motion = TMotion::Kept;
+    QRadioButton* P::* Radio = nullptr;
+    std::optional<TColor> Color;
+    bool ClearPlot = false;
+};
+
+TFields operator+(TFields a, const TFields& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TFields View(const char* x1, const char* x2, const char* y1, const char* y2) {
+    return {{&P::EditX1, x1}, {&P::EditX2, x2}, {&P::EditY1, y1}, {&P::EditY2, y2}};
+}
+TFields Family(const char* k1, const char* k2, const char* hk) {
+    return {{&P::Editk1, k1}, {&P::EditK2, k2}, {&P::Edithk, hk}};
+}
+TFields Domain(const char* x1, const char* x2) { return {{&P::EditDefX1, x1}, {&P::EditDefX2, x2}}; }
+const TFields SquareView = View("-9", "9", "-9", "9");
+const TFields ImplicitRanges{{&P::EditIx1, "-9"}, {&P::EditIx2, "9"}, {&P::EditIy1, "-9"}, {&P::EditIy2, "9"}};
+
+TFields ImplicitFormula(const char* f) {
+    return TFields{{&P::EditImpl, f}} + ImplicitRanges + SquareView + Family("1", "1", "1");
+}
+TFields Function(const char* f) { return {{&P::EditFce, f}}; }
+
+constexpr TColor Green{0, 150, 0}, Blue{0, 0, 255}, Red{200, 0, 0}, Black{0, 0, 0}, DarkBlue{0, 0, 200};
+constexpr const char* HeartUpper = "(x*x+abs(x)-6)/(x*x+abs(x)+2)+sqrt(16-x*x)-1";
+constexpr const char* HeartLower = "(x*x+abs(x)-6)/(x*x+abs(x)+2)-sqrt(16-x*x)";
+
+// The series: 1 the asymptotes of tan x, 2 and 3 zooming into its pole, 4 the folium,
+// 5 and 7 families of 2^x, 6 a moving parametric curve, 8 to 11 an ellipse, two
+// hyperbolas and their asymptotes on one picture, 12 and 13 a family converging to e,
+// 14 and 15 the two halves of a heart.
+const TExample& Example(int n) {
+    using enum TMotion;
+    static const TExample examples[ExampleCount] = {
+        {TFields{{&P::EditImpl, "x-(2*k+1)*pi/2"}} + ImplicitRanges + SquareView + Family("-3", "3", "1"), Off,
+         &P::RadioButton3, Green, false},
+        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "10", "30"), Kept, &P::RadioButton2, {}, true},
+        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "30", "100"), Kept, &P::RadioButton2, {}, true},
+        {ImplicitFormula("x^3+y^3-9*x*y"), Off, &P::RadioButton1, Blue, true},
+        {Function("2^x+k") + Domain("-9", "9") + ImplicitRanges + SquareView + Family("-8", "8", "0.25"), Off, nullptr,
+         Blue, true},
+        {TFields{{&P::EditX, "8*sin(5*t+k)"}, {&P::EditY, "8*cos(3*t)"}} + Family("0", "pi", "pi/200"), On, nullptr,
+         Blue, true},
+        {Function("2^(x+k)") + Domain("-9", "9") + ImplicitRanges + SquareView + Family("-8", "8", "0.05"), On, nullptr,
+         Blue, true},
+        {ImplicitFormula("x^2/16+y^2/9-1"), Off, nullptr, Blue, true},
+        {ImplicitFormula("x^2/16-y^2/9-1"), Off, nullptr, Red, false},
+        {ImplicitFormula("-x^2/16+y^2/9-1"), Off, nullptr, Green, false},
+        {ImplicitFormula("-x^2/16+y^2/9"), Off, nullptr, Black, false},
+        {Function("(1+1/(k*x))^(k*x)") + Domain("0.1", "50") + View("-5", "50", "1.5", "3.5") +
+             Family("0.5", "50", "0.5"),
+         Off, nullptr, Blue, true},
+        {Function("exp(1)") + Domain("0.1", "50") + View("-5", "50", "1.5", "3.5") + Family("1", "1", "1"), Off,
+         &P::RadioButton3, Black, false},
+        {Function(HeartUpper) + Domain("-3.95", "3.95") + View("-5.5", "5.5", "-8", "3") + Family("1", "1", "1"), Off,
+         &P::RadioButton1, Green, true},
+        {Function(HeartLower) + Domain("-3.95", "3.95") + View("-5.5", "5.5", "-8", "3") + Family("1", "1", "1"), Off,
+         nullptr, DarkBlue, false},
+    };
+    return examples[n - 1];
+}
+
+}  // namespace
+
+void ApplyExample(int n, TControl_Panel& panel) {
+    if (n < 1 || n > ExampleCount) return;
+    const TExample& example = Example(n);
+    for (const TFieldText& field : example.Fields) (panel.*field.Field)->setText(QString::fromUtf8(field.Text));
+    if (example.Color) {
+        Draw2D->CurveColor = *example.Color;
+        panel.ColorIndicator->Fill(*example.Color);
+    }
+    if (example.Motion != TMotion::Kept) panel.CheckBox1->setChecked(example.Motion == TMotion::On);
+    if (example.Radio) (panel.*example.Radio)->setChecked(true);
+    if (example.ClearPlot) Draw2D->ClearPlot(graph2d::White);
+}
+
+}  // namespace lumora
