@@ -21,7 +21,7 @@ namespace graph2d {
 struct TControlForm {
     const char* Caption;
     int Left, Top, Width, Height;
-    TFontSpec Font;
+    TFontFace Font;
     std::optional<TColor> Background;  // none: the platform's window colour
 };
 

@@ -13,17 +13,17 @@ using graph2d::AddEdit;
 using graph2d::AddLabel;
 using graph2d::AddPanel;
 using graph2d::App;
-using graph2d::TFontSpec;
+using graph2d::TFontFace;
 
 TControl_Panel* Control_Panel = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
 bool StopFlag = false;
 
 namespace {
-const TFontSpec WindowFont{"Times New Roman", 21, true};
-const TFontSpec FieldFont{"Times New Roman", 19, true};
-const TFontSpec WideButtonFont{"Times New Roman", 21, true};  // "f(x) =" is the widest caption
-const TFontSpec ButtonFont{"Times New Roman", 24, true};
+const TFontFace WindowFont{"Times New Roman", 21, true};
+const TFontFace FieldFont{"Times New Roman", 19, true};
+const TFontFace WideButtonFont{"Times New Roman", 21, true};  // "f(x) =" is the widest caption
+const TFontFace ButtonFont{"Times New Roman", 24, true};
 const graph2d::TControlForm Form{"Lumora", 1, 0, 428, 751, WindowFont, std::nullopt};
 
 graph2d::TEdit* Field(QWidget& parent, const char* name, const char* text, graph2d::TPlace place) {
@@ -33,7 +33,7 @@ graph2d::TEdit* Field(QWidget& parent, const char* name, const char* text, graph
 }
 
 QPushButton* DrawingButton(QWidget& parent, const char* name, const char* caption, graph2d::TPlace place,
-                           const TFontSpec& font, graph2d::THandler onClick) {
+                           const TFontFace& font, graph2d::THandler onClick) {
     QPushButton* button = AddButton(parent, name, caption, place, std::move(onClick));
     graph2d::SetControlFont(*button, font);
     return button;

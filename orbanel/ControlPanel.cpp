@@ -9,7 +9,7 @@ graph2d::TDraw2D* Draw2D = nullptr;
 
 namespace {
 const graph2d::TControlForm Form{"Control_Panel", 160, 52, 299, 457, {"MS Sans Serif", 11}, std::nullopt};
-const graph2d::TFontSpec FieldFont{"MS Sans Serif", 16, false, true};
+const graph2d::TFontFace FieldFont{"MS Sans Serif", 16, false, true};
 constexpr TColor AxisColor{200, 0, 0};
 
 template <class TControl>

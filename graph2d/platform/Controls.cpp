@@ -23,10 +23,10 @@ TControl* Place(TControl* control, const char* name, TPlace place) {
 
 }  // namespace
 
-void SetControlFont(QWidget& control, const TFontSpec& spec) {
-    QFont font = FaceFont(spec.Face, spec.PixelHeight);
-    font.setItalic(spec.Italic);
-    font.setBold(spec.Bold);
+void SetControlFont(QWidget& control, const TFontFace& face) {
+    QFont font = FaceFont(face.Face, face.PixelHeight);
+    font.setItalic(face.Italic);
+    font.setBold(face.Bold);
     font.setStyleStrategy(QFont::PreferDefault);  // controls may be smooth; only the plot is exact
     control.setFont(font);
 }

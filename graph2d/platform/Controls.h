@@ -33,14 +33,14 @@ struct TPlace {
 };
 
 // A face name of the forms, its pixel height and style.
-struct TFontSpec {
+struct TFontFace {
     const char* Face = "MS Sans Serif";
     int PixelHeight = 11;
     bool Italic = false;
     bool Bold = false;
 };
 
-void SetControlFont(QWidget& control, const TFontSpec& font);
+void SetControlFont(QWidget& control, const TFontFace& font);
 
 // A single-line edit field; OnExit runs when the field loses the focus.
 class TEdit : public QLineEdit {
