@@ -46,7 +46,6 @@ public:
 
     QFrame* Panel1;
     TImage* Image1;
-    std::uint8_t* CurrentRow = nullptr;
 
     // The mapping, ties to even; its fields also go by their own names here.
     TMapping Mapping;

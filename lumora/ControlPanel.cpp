@@ -144,9 +144,8 @@ void TControl_Panel::Setting() {
 
 // Applies from the next curve on, also to a family that pauses.
 void TControl_Panel::ColorChange() {
-    const std::optional<graph2d::TColor> chosen = App().ChooseColor(this, ColorDialog1);
+    const std::optional<graph2d::TColor> chosen = ColorDialog1.Execute(this);
     if (!chosen) return;
-    ColorDialog1 = *chosen;
     Draw2D->CurveColor = *chosen;
     ColorIndicator->Fill(*chosen);
 }

@@ -54,7 +54,7 @@ public:
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
 
     // The colour dialog opens on the colour last chosen in it, not on the drawing colour.
-    graph2d::TColor ColorDialog1 = graph2d::Black;
+    graph2d::TColorDialog ColorDialog1;
 
     // The family of the run going on: a run started inside a paused one shares them,
     // with the view and k (VarK) of the plot window.

@@ -72,9 +72,8 @@ void TControl_Panel::ClearImage() {
 }
 
 void TControl_Panel::ChangeColor() {
-    const std::optional<TColor> chosen = graph2d::App().ChooseColor(this, DialogColor);
+    const std::optional<TColor> chosen = ColorDialog1.Execute(this);
     if (!chosen) return;
-    DialogColor = *chosen;
     Draw2D->CurveColor = *chosen;
     ColorIndicator->Fill(*chosen);
 }

@@ -24,7 +24,7 @@ public:
     QLabel* StaticText1;
     QPushButton* Button4;  // "Curve Color"
     graph2d::TColorIndicator* ColorIndicator;
-    graph2d::TColor DialogColor = graph2d::Black;  // ColorDialog1 opens on the last colour chosen
+    graph2d::TColorDialog ColorDialog1;
 
     void SetDraw2D();
     void Interpolation();

@@ -69,15 +69,7 @@ void TDraw2D::SetPlotSize(int w, int h) {
 }
 
 void TDraw2D::FillPlot(TColor c) {
-    const int w = PlotWidth(), h = PlotHeight();
-    for (int y = 0; y < h; ++y) {
-        CurrentRow = Image1->Bitmap.Row(y);
-        for (int i = 0; i < w; ++i) {
-            CurrentRow[3 * i] = c.B;
-            CurrentRow[3 * i + 1] = c.G;
-            CurrentRow[3 * i + 2] = c.R;
-        }
-    }
+    Image1->Bitmap.Fill(c);
     RepaintImage();
 }
 

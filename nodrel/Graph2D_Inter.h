@@ -35,7 +35,6 @@ public:
 
     QFrame* Panel1;
     graph2d::TImage* Image1;  // the cross-hair over it; a press of any button is SetPoint
-    std::uint8_t* CurrentRow = nullptr;
     graph2d::TColor CurveColor{0, 0, 200};
     graph2d::TPointList Points1{};
 

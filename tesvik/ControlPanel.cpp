@@ -110,24 +110,17 @@ void TControl_Panel::Clear() {
 }
 
 void TControl_Panel::ColorChange() {
-    if (const std::optional<TColor> c = ChooseColor()) {
+    if (const std::optional<TColor> c = ColorDialog1.Execute(this)) {
         Draw2D->CurveColor = *c;
         FunctColor_Image->Fill(*c);
     }
 }
 
 void TControl_Panel::DerivColorChange() {
-    if (const std::optional<TColor> c = ChooseColor()) {
+    if (const std::optional<TColor> c = ColorDialog1.Execute(this)) {
         DerivColor = *c;
         DerivColor_Image->Fill(*c);
     }
-}
-
-// Both choices open the one dialog, which starts from the colour last chosen in it.
-std::optional<TColor> TControl_Panel::ChooseColor() {
-    const std::optional<TColor> c = graph2d::App().ChooseColor(this, ColorDialog1);
-    if (c) ColorDialog1 = *c;
-    return c;
 }
 
 // On leaving EditX1: a running animation goes on from the new left end.

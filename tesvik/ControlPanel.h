@@ -54,12 +54,11 @@ public:
     graph2d::TColor DerivColor{0, 200, 0};
     double CurrentX = 0;
     std::uint16_t PointCount = 0;  // of Points1 and Points2 in the last frame
-    graph2d::TColor ColorDialog1 = graph2d::Black;  // the one dialog's colour, shared by both choices
+    graph2d::TColorDialog ColorDialog1;  // one dialog, shared by both choices
 
 private:
     void AddFields();
     bool ReadBound(const graph2d::TEdit& edit, double& bound);
-    std::optional<graph2d::TColor> ChooseColor();
     bool SampleCurve(graph2d::TPointList& points, const std::function<double()>& valueAtVarX);
     void LabelLastPoint(const graph2d::TPointList& points, graph2d::TColor color, const char* text);
     void DrawSlopeTriangle();

@@ -168,9 +168,8 @@ void TControl_Panel::Clear() {
 }
 
 void TControl_Panel::ColorChange() {
-    const std::optional<TColor> chosen = graph2d::App().ChooseColor(this, ColorDialog1);
+    const std::optional<TColor> chosen = ColorDialog1.Execute(this);
     if (!chosen) return;
-    ColorDialog1 = *chosen;
     Draw2D->CurveColor = *chosen;
     ColorIndicator->Fill(*chosen);
 }

@@ -33,7 +33,7 @@ public:
     QCheckBox *CheckBox1, *CheckBox2;  // ukaž osy, přerušovat
 
     // The colour dialog opens on the colour last chosen in it, black at first.
-    graph2d::TColor ColorDialog1 = graph2d::Black;
+    graph2d::TColorDialog ColorDialog1;
 
     // What the last drawing read from the fields.
     std::string FormulaX, FormulaY;

@@ -1,6 +1,7 @@
 #include "graph2d/platform/Controls.h"
 
 #include "graph2d/platform/Form.h"
+#include "graph2d/platform/Platform.h"
 #include "graph2d/raster/FontMap.h"
 
 #include <QMouseEvent>
@@ -19,6 +20,15 @@ TControl* Place(TControl* control, const char* name, TPlace place) {
         control->move(place.Left, place.Top);
     }
     return control;
+}
+
+// Check boxes and radio buttons: placed, set, and bound to their click.
+template <class TButton>
+TButton* AddCheckable(TButton* button, const char* name, bool checked, TPlace place, THandler onClick) {
+    Place(button, name, place);
+    button->setChecked(checked);
+    if (onClick) Bind(button, &TButton::clicked, std::move(onClick));
+    return button;
 }
 
 }  // namespace
@@ -74,6 +84,12 @@ void TColorIndicator::mouseReleaseEvent(QMouseEvent* event) {
         RunHandler(OnClick);
 }
 
+std::optional<TColor> TColorDialog::Execute(QWidget* parent) {
+    const std::optional<TColor> chosen = App().ChooseColor(parent, Color);
+    if (chosen) Color = *chosen;
+    return chosen;
+}
+
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandler onClick) {
     auto* button = Place(new QPushButton(caption, &parent), name, place);
     Bind(button, &QPushButton::clicked, std::move(onClick));
@@ -90,18 +106,12 @@ QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, TPlace 
 
 QCheckBox* AddCheckBox(QWidget& parent, const char* name, const QString& caption, bool checked, TPlace place,
                        THandler onClick) {
-    auto* box = Place(new QCheckBox(caption, &parent), name, place);
-    box->setChecked(checked);
-    if (onClick) Bind(box, &QCheckBox::clicked, std::move(onClick));
-    return box;
+    return AddCheckable(new QCheckBox(caption, &parent), name, checked, place, std::move(onClick));
 }
 
 QRadioButton* AddRadioButton(QWidget& parent, const char* name, const QString& caption, bool checked, TPlace place,
                              THandler onClick) {
-    auto* radio = Place(new QRadioButton(caption, &parent), name, place);
-    radio->setChecked(checked);
-    if (onClick) Bind(radio, &QRadioButton::clicked, std::move(onClick));
-    return radio;
+    return AddCheckable(new QRadioButton(caption, &parent), name, checked, place, std::move(onClick));
 }
 
 QFrame* AddPanel(QWidget& parent, const char* name, TPlace place) {

@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 namespace graph2d {
@@ -74,6 +75,14 @@ private:
     TCanvas canvas_{bitmap_};
     TColor color_ = White;
     bool filled_ = false;  // a colour was given: a later resize keeps it
+};
+
+// The colour dialog of a form: it opens on the colour last chosen in it (black at
+// first), not on the drawing colour, and remembers a choice only when it is confirmed.
+class TColorDialog {
+public:
+    std::optional<TColor> Execute(QWidget* parent);
+    TColor Color = Black;
 };
 
 // A combo box; list-only or editable. OnChange runs when the user chooses an item or

@@ -4,13 +4,16 @@
 
 namespace graph2d {
 
+std::chrono::nanoseconds RefreshPeriod() {
+    const double rate = App().RefreshRate() > 0 ? App().RefreshRate() : 60.0;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
+}
+
 void TFramePacer::NextFrame() {
     Platform& app = App();
     app.ProcessMessages();
     if (started_) {
-        const double rate = app.RefreshRate() > 0 ? app.RefreshRate() : 60.0;
-        const auto period = std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
-        const auto deadline = last_ + period;
+        const auto deadline = last_ + RefreshPeriod();
         if (app.Now() < deadline) app.AwaitMessagesUntil(deadline);
     }
     last_ = app.Now();

@@ -7,6 +7,10 @@
 
 namespace graph2d {
 
+// The time one display refresh lasts, from the platform's rate (60 a second when the
+// display does not tell).
+std::chrono::nanoseconds RefreshPeriod();
+
 class TFramePacer {
 public:
     // Processes the pending messages once, then, when the previous frame was let

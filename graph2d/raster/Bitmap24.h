@@ -34,6 +34,16 @@ public:
         return {p[2], p[1], p[0]};
     }
 
+    // Every pixel set, row by row through the rows.
+    void Fill(TColor c) {
+        for (int y = 0; y < Height(); ++y) {
+            std::uint8_t* row = Row(y);
+            for (int x = 0; x < Width(); ++x, row += 3) {
+                row[0] = c.B; row[1] = c.G; row[2] = c.R;
+            }
+        }
+    }
+
     // For painting text onto the bitmap and showing it; never copy it while drawing.
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }

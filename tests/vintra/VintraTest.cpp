@@ -411,7 +411,7 @@ TEST_F(VintraTest, CurveColourComesFromTheDialogUnlessCancelled) {
     platform.AnswerColor(Green);
     Click(*panel, "Button4");
     EXPECT_EQ(Draw2D->CurveColor, Green);
-    EXPECT_EQ(panel->ColorDialog1, Green);  // the dialog opens on it next time
+    EXPECT_EQ(panel->ColorDialog1.Color, Green);  // the dialog opens on it next time
     for (auto [x, y] : {std::pair{0, 0}, {80, 24}, {40, 12}})
         EXPECT_EQ(panel->ColorIndicator->Bitmap().Get(x, y), Green);
     SetLine("4", "4");
