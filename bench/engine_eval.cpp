@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -149,7 +150,8 @@ void OneCall(benchmark::State& state, const Formula& f) {
 }
 
 // Collects the per-evaluation times of both kinds and prints their ratios at the end;
-// with --benchmark_repetitions the table takes the median of the repetitions.
+// with --benchmark_repetitions the table takes the fastest of the repetitions, the
+// figure a busy machine disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -158,9 +160,9 @@ public:
             const auto it = run.counters.find("per_eval");
             if (it == run.counters.end())
                 continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
-                (median ? medians_ : times_)[run.run_name.str()] = it->second.value * 1e9;
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (fastest || run.run_type == Run::RT_Iteration)
+                (fastest ? fastest_ : times_)[run.run_name.str()] = it->second.value * 1e9;
         }
     }
     void Finalize() override {
@@ -179,9 +181,9 @@ public:
 
 private:
     double Time(const std::string& name) {
-        return medians_.count(name) ? medians_[name] : times_[name];
+        return fastest_.count(name) ? fastest_[name] : times_[name];
     }
-    std::map<std::string, double> times_, medians_;
+    std::map<std::string, double> times_, fastest_;
 };
 
 }  // namespace
@@ -189,11 +191,15 @@ private:
 
 int main(int argc, char** argv) {
     using namespace graph2d;
+    const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     for (const Formula& f : Formulas) {
-        benchmark::RegisterBenchmark(("EvaluateCompiled/" + std::string(f.Text)).c_str(), EngineCompiled, f);
-        benchmark::RegisterBenchmark(("HandWritten/" + std::string(f.Text)).c_str(), HandWritten, f);
+        benchmark::RegisterBenchmark(("EvaluateCompiled/" + std::string(f.Text)).c_str(), EngineCompiled, f)
+            ->ComputeStatistics("min", fastest);
+        benchmark::RegisterBenchmark(("HandWritten/" + std::string(f.Text)).c_str(), HandWritten, f)
+            ->ComputeStatistics("min", fastest);
 #ifdef PLANE_BENCH_MUPARSER
-        benchmark::RegisterBenchmark(("Muparser/" + std::string(f.Text)).c_str(), Muparser, f);
+        benchmark::RegisterBenchmark(("Muparser/" + std::string(f.Text)).c_str(), Muparser, f)
+            ->ComputeStatistics("min", fastest);
 #endif
     }
     for (const Formula& f : Formulas)

@@ -1,6 +1,7 @@
 #include "graph2d/engine/Arithmetic.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "graph2d/engine/Exponential.h"
@@ -31,6 +32,33 @@ double PositivePower(std::uint32_t m, double ax) {
     }
     return r;
 }
+
+// Our ln and the C library's logl each stray from the exact value by up to about a unit
+// in the last place of long double, the library's in a fifth of all cases, so their
+// results rounded to double part where they lie that near the midpoint between two
+// doubles: one ln in ten thousand, and far more powers, in which the unit grows with
+// |b ln a|. There the library decides, so that the engine's logarithms and powers stay
+// the doubles it gave on the library alone. Sine, cosine, tangent and exp part from the
+// library far less often (one in 20,000 or fewer) and go without the test, which would
+// cost them a third of their time.
+//
+// How far, in units in the last place, our ln and exp may lie from the library's: one
+// unit at most over millions of arguments, and one to spare.
+constexpr std::uint32_t FunctionSlack = 2;
+
+// Whether a long double within `slack` units of v could round to another double than v
+// does: its 11 significand bits below those of a double lie within `slack` of 0x400,
+// the midpoint. For results that are normal doubles, or zero.
+[[gnu::always_inline]] inline bool NearMidpoint(Extended v, std::uint32_t slack) {
+    std::uint64_t significand;
+    std::memcpy(&significand, &v, sizeof significand);  // the x87 format: the significand first
+    return (static_cast<std::uint32_t>(significand) & 0x7FFu) - (0x400u - slack) <= 2 * slack;
+}
+
+// The library's values, out of line, so that the usual path keeps its long doubles in
+// registers.
+[[gnu::noinline]] Extended LibraryLn(double x) { return std::log(Extended(x)); }
+[[gnu::noinline]] Extended LibraryPower(double a, double b) { return std::exp(b * std::log(Extended(a))); }
 
 }  // namespace
 
@@ -89,7 +117,17 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
         return nullptr;
     }
     if (Extended(a) > Eps) {
-        out = Round(ExpExtended(Extended(b) * LnExtended(a)));
+        // The two sides' ln a differ by a unit in its last place and their products by up
+        // to two of y = b ln a, so that e^y differs by up to 4 |y| + 1 units of its own:
+        // from |y| = 204 on the slack covers every double. Below, e^y is a normal double.
+        // The slack goes through double: the x87's own conversion to an integer would
+        // switch its rounding mode, slowly, twice.
+        const Extended y = Extended(b) * LnExtended(a);
+        const double ay = std::fabs(static_cast<double>(y));
+        Extended v;
+        if (!(ay < 204) || NearMidpoint(v = ExpExtended(y), FunctionSlack + static_cast<std::uint32_t>(5 * ay)))
+            [[unlikely]] v = LibraryPower(a, b);
+        out = Round(v);
         return nullptr;
     }
     if (zeroBasePowerIsZero && absA < Eps) {
@@ -120,7 +158,10 @@ double Exp(double x) { return Round(ExpExtended(x)); }
 const char* Ln(double x, double& out) {
     if (!(Extended(x) > Eps)) [[unlikely]]
         return messages::BadLogArgument;
-    out = Round(LnExtended(x));
+    Extended v = LnExtended(x);  // |v| is 0 or a normal double
+    if (NearMidpoint(v, FunctionSlack)) [[unlikely]]
+        v = LibraryLn(x);
+    out = Round(v);
     return nullptr;
 }
 

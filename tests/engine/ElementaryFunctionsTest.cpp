@@ -34,12 +34,12 @@ const TElementary& Function(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-// How far each function may stray: the largest error of our long double results in
-// units in their last place, the share of doubles that differ from those of the
+// How far each function may stray: the largest error of our long double routines in
+// units in their last place, the share of their doubles that differ from those of the
 // correctly rounded long double, and the share of engine values that differ from those
 // it gave with the C library. Sine and cosine round twice more than exp and ln; the
-// tangent is their quotient, as before; the library misrounds a fifth of its long
-// double logarithms, so ln parts from it more often than the others.
+// tangent is their quotient. Near a midpoint between two doubles the library decides
+// the logarithm, which it misrounds a fifth of the time, so ln never parts from it.
 struct Bounds {
     const char* Name;
     double Ulp, OffCorrect, OffLibrary;
@@ -47,7 +47,7 @@ struct Bounds {
 
 const Bounds BoundsOf[] = {
     {"sin", 1, 1e-4, 1e-4}, {"cos", 1, 1e-4, 1e-4}, {"tan", 2.5, 5e-4, 1e-4},
-    {"exp", 0.6, 1e-4, 1e-4}, {"ln", 0.6, 1e-4, 2e-4},
+    {"exp", 0.6, 1e-4, 1e-4}, {"ln", 0.6, 1e-4, 0},
 };
 
 // A sample of the full run in bench/elementary_accuracy: random arguments over each
@@ -70,26 +70,31 @@ TEST(ElementaryFunctions, SampleAgainstQuadruplePrecisionAndTheCLibrary) {
     }
 }
 
-// Where |b ln a| is large, ln a's rounding grows in the power: there the engine and the
-// C library part more often, the engine nearer a^b.
+// Where |b ln a| is large, a unit in the last place of ln a grows in the power, and
+// the two sides' exponents differ the most: there the library decides most powers.
 TEST(ElementaryFunctions, PowerAgreesWithTheCLibrary) {
     constexpr int Pairs = 20000;
     for (const bool grid : {true, false}) {
         TTally tally;
-        testing::TCloseness closeness;
         std::mt19937_64 random(15);
         for (int i = 0; i < Pairs; ++i) {
             const auto [a, b] = testing::DrawPower(grid, random);
-            const TOutcome engine = testing::EnginePower(a, b), library = testing::LibraryPower(a, b);
-            tally.AddAgreement(engine, library);
-            closeness.Add(engine, library, powq(a, b));
+            tally.AddAgreement(testing::EnginePower(a, b), testing::LibraryPower(a, b));
         }
-        EXPECT_LE(tally.OffLibrary, Pairs * (grid ? 5e-4 : 1e-2)) << grid;
-        EXPECT_EQ(tally.BeyondOneUlp, 0) << grid;
-        if (!grid) {
-            EXPECT_GT(closeness.Nearer, closeness.Farther);
-        }
+        EXPECT_EQ(tally.OffLibrary, 0) << grid;
     }
+}
+
+// Arguments where our long double logarithm or power and the C library's round to
+// neighbouring doubles: the engine gives the library's. From |b ln a| = 204 on the
+// library computes every power.
+TEST(ElementaryFunctions, TheCLibraryDecidesNearTheMidpointOfTwoDoubles) {
+    EXPECT_EQ(Function("ln").Engine(1.5441743226833062), Value(0.43448934852178422));
+    EXPECT_EQ(Function("ln").Engine(1.585078653115636), Value(0.460634029514848));
+    EXPECT_EQ(testing::EnginePower(1.7337250038817018, 25.845596863564793), Value(1501710.5593957326));
+    EXPECT_EQ(testing::EnginePower(1.561681256428274, 11.116386562366962), Value(141.92141417943452));
+    EXPECT_EQ(testing::EnginePower(0.5, 300.5), Value(3.4712532787905901e-91));
+    EXPECT_EQ(testing::EnginePower(10, -250.25), Value(5.6234132519034905e-251));
 }
 
 struct ValueCase {
