@@ -125,8 +125,10 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
         const Extended y = Extended(b) * LnExtended(a);
         const double ay = std::fabs(static_cast<double>(y));
         Extended v;
-        if (!(ay < 204) || NearMidpoint(v = ExpExtended(y), FunctionSlack + static_cast<std::uint32_t>(5 * ay)))
-            [[unlikely]] v = LibraryPower(a, b);
+        if (!(ay < 204)) [[unlikely]]
+            v = LibraryPower(a, b);
+        else if (NearMidpoint(v = ExpExtended(y), FunctionSlack + static_cast<std::uint32_t>(5 * ay))) [[unlikely]]
+            v = LibraryPower(a, b);
         out = Round(v);
         return nullptr;
     }
