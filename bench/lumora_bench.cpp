@@ -5,6 +5,7 @@
 // One implicit curve (the grid filled, the sign changes marked) at 656 × 652, through
 // the engine and with the formula written by hand in the engine's arithmetic, on one
 // thread and on every core. The goal: the engine within 1.5 × the hand-written time.
+#include "bench/WindowBenchmarks.h"
 #include "graph2d/engine/Engine.h"
 #include "graph2d/platform/Platform.h"
 #include "lumora/ControlPanel.h"
@@ -155,15 +156,4 @@ BENCHMARK(BM_DefaultImplicitRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TSilentPlatform platform;
-    graph2d::SetPlatform(&platform);
-    RegisterImplicitCurves();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    graph2d::SetPlatform(nullptr);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks<TSilentPlatform>(argc, argv, RegisterImplicitCurves); }

@@ -1,7 +1,7 @@
 // The whole default drawing of orbanel (about 2,500 steps of the ellipse, axes
 // included) and the same curve under the area rule with every sector filled, each with
 // its repaints on the real platform. The goal is well under one second each.
-#include "graph2d/platform/QtPlatform.h"
+#include "bench/WindowBenchmarks.h"
 #include "orbanel/ControlPanel.h"
 
 #include <benchmark/benchmark.h>
@@ -32,14 +32,4 @@ BENCHMARK(BM_AreaRuleWithSectors)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    graph2d::QtPlatform platform;
-    graph2d::SetPlatform(&platform);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    graph2d::SetPlatform(nullptr);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -1,12 +1,10 @@
 // One frame of the Brownian motion without the repaint: 5000 particles read, drawn and
 // moved, the ball, the clearing rectangle and the flood fill of the 500 x 500 plot.
 // The goal is at most 1 ms, so that the display, not the computation, sets the pace.
-#include "graph2d/platform/QtPlatform.h"
+#include "bench/WindowBenchmarks.h"
 #include "zitbel/ControlPanel.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 namespace {
 
@@ -25,14 +23,4 @@ BENCHMARK(BM_ZitbelFrame)->Unit(benchmark::kMicrosecond)->Repetitions(15)->Repor
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    graph2d::QtPlatform platform;
-    graph2d::SetPlatform(&platform);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    graph2d::SetPlatform(nullptr);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -43,11 +43,7 @@ TAxisUnit FindAxisUnit(double lower, double upper) {
     const Extended range = static_cast<Extended>(upper) - lower;
     TAxisUnit unit{1e30, 30};
     for (;;) {
-        if (unit.U == 0) {
-            if (range == 0) throw InvalidOperationFault();
-            throw ZeroDivideFault();
-        }
-        if (!Less(range / unit.U, 3)) break;
+        if (!Less(DivideOrFault(range, unit.U), 3)) break;
         unit.U = static_cast<double>(unit.U * Tenth);
         --unit.E;
     }

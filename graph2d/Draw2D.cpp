@@ -1,6 +1,7 @@
 #include "graph2d/Draw2D.h"
 
 #include "graph2d/PixelLine.h"
+#include "graph2d/engine/Evaluator.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
 
@@ -158,6 +159,13 @@ void TDraw2D::DrawXAxis(double x1, double x2, double y, TColor c) {
 
 void TDraw2D::DrawYAxis(double y1, double y2, double x, TColor c) {
     graph2d::DrawYAxis(AxisSurface(), AxisLook(), y1, y2, x, c);
+}
+
+bool TDraw2D::ReadField(const TEdit& field, double& value) {
+    const double result = EvaluateExpression(*this, field.Text(), ErrorText);
+    if (ReportError(*this)) return false;
+    value = result;
+    return true;
 }
 
 void TDraw2D::RepaintImage() { App().Repaint(*Image1); }

@@ -9,6 +9,7 @@
 #include "graph2d/Points.h"
 #include "graph2d/engine/FormulaContext.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/platform/Controls.h"
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Canvas.h"
 #include "graph2d/raster/Color.h"
@@ -91,6 +92,10 @@ public:
 
     // Shows the bitmap now; writes into the rows are not shown by themselves.
     void RepaintImage();
+
+    // The value of a field's formula with this window's variables; false, after the
+    // error box, when it has none (value then keeps what it held).
+    bool ReadField(const TEdit& field, double& value);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -19,15 +19,6 @@ std::int32_t ToPixel(Extended v, TPixelRounding rounding) {
     return static_cast<std::int32_t>(r);
 }
 
-// As the platform divides: 0 / 0 is the invalid operation, anything else / 0 the zero divide.
-Extended Divide(Extended n, Extended d) {
-    if (d == 0) {
-        if (n == 0) throw InvalidOperationFault();
-        throw ZeroDivideFault();
-    }
-    return n / d;
-}
-
 // An infinite bound would give a zero scale and a NaN offset: refused before any use.
 void CheckBounds(std::initializer_list<double> bounds) {
     for (const double b : bounds) {
@@ -66,11 +57,11 @@ std::int32_t TMapping::ScreenY(double y) const {
 }
 
 double TMapping::WorldX(std::int32_t column) const {
-    return StoreDouble(Divide(static_cast<Extended>(column) - OffsetX, ScaleX));
+    return StoreDouble(DivideOrFault(static_cast<Extended>(column) - OffsetX, ScaleX));
 }
 
 double TMapping::WorldY(std::int32_t row) const {
-    return StoreDouble(Divide(static_cast<Extended>(OffsetY) - row, ScaleY));
+    return StoreDouble(DivideOrFault(static_cast<Extended>(OffsetY) - row, ScaleY));
 }
 
 }  // namespace graph2d

@@ -144,10 +144,7 @@ void TControl_Panel::Setting() {
 
 // Applies from the next curve on, also to a family that pauses.
 void TControl_Panel::ColorChange() {
-    const std::optional<graph2d::TColor> chosen = ColorDialog1.Execute(this);
-    if (!chosen) return;
-    Draw2D->CurveColor = *chosen;
-    ColorIndicator->Fill(*chosen);
+    ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator);
 }
 
 void TControl_Panel::Clear() {

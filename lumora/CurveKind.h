@@ -3,8 +3,6 @@
 // view and the family, draws the axes and repeats the curve for each k; a kind reads
 // what is its own at the run's places and traces one curve.
 
-#include "graph2d/platform/Controls.h"
-
 namespace lumora {
 
 class TCurveKind {
@@ -21,9 +19,6 @@ public:
     // repaints. False when an error ended it, and with it the run.
     virtual bool Trace() = 0;
 };
-
-// The value of a field's formula; false, after the error box, when it has none.
-bool ReadField(const graph2d::TEdit& field, double& value);
 
 // Refuses the run's input with a message of ours in the error box.
 void Refuse(const char* message);

@@ -12,31 +12,29 @@ constexpr graph2d::TColor AxisColor{255, 0, 0};
 double Sum(long double a, long double b) { return static_cast<double>(a + b); }
 }  // namespace
 
-bool ReadField(const graph2d::TEdit& field, double& value) {
-    value = graph2d::EvaluateExpression(*Draw2D, field.Text(), Draw2D->ErrorText);
-    return !graph2d::ReportError(*Draw2D);
-}
-
 void Refuse(const char* message) { App().ShowErrorBox(Draw2D, message); }
 
 // Only an increasing view reaches the plot window's fields: a run paused outside this
 // one goes on with them, and every tracing loop relies on them.
 bool TControl_Panel::ReadView() {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    if (!ReadField(*EditX1, x1) || !ReadField(*EditX2, x2) || !ReadField(*EditY1, y1) || !ReadField(*EditY2, y2))
+    graph2d::TDraw2D& d = *Draw2D;
+    if (!d.ReadField(*EditX1, x1) || !d.ReadField(*EditX2, x2) || !d.ReadField(*EditY1, y1) || !d.ReadField(*EditY2, y2))
         return false;
     if (!(x1 < x2 && y1 < y2)) {
         Refuse(messages::BadView);
         return false;
     }
-    Draw2D->ViewX1 = x1;
-    Draw2D->ViewX2 = x2;
-    Draw2D->ViewY1 = y1;
-    Draw2D->ViewY2 = y2;
+    d.ViewX1 = x1;
+    d.ViewX2 = x2;
+    d.ViewY1 = y1;
+    d.ViewY2 = y2;
     return true;
 }
 
-bool TControl_Panel::ReadFamily() { return ReadField(*Editk1, K1) && ReadField(*EditK2, K2) && ReadField(*Edithk, Hk); }
+bool TControl_Panel::ReadFamily() {
+    return Draw2D->ReadField(*Editk1, K1) && Draw2D->ReadField(*EditK2, K2) && Draw2D->ReadField(*Edithk, Hk);
+}
 
 // The first curve is always drawn: k is tested after its step. Between curves the
 // window works (a second run may start inside this one and share its view and family);

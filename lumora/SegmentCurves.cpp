@@ -59,12 +59,14 @@ bool TSegmentCurve::Trace() {
     const graph2d::TColor color = Draw2D->CurveColor;
     double& s = Variable();
     s = s1_;
+    TWorldPoint p1;
+    if (!Sample(p1)) return false;
     do {
-        TWorldPoint p1, p2;
-        if (!Sample(p1)) return false;
         s = static_cast<double>(static_cast<long double>(s) + ds_);
+        TWorldPoint p2;
         if (!Sample(p2)) return false;
         DrawSegment(p1, p2, color);
+        p1 = p2;  // the next segment's start: the same variables give the same sample
     } while (!(s > s2_));
     return true;
 }
@@ -80,7 +82,7 @@ TFunctionCurve::TFunctionCurve(TControl_Panel& panel) : TSegmentCurve(panel), f_
 bool TFunctionCurve::Prepare() {
     const double dx = FiveHundredth(Draw2D->ViewX1, Draw2D->ViewX2);
     double x1 = 0, x2 = 0;
-    if (!ReadField(*panel_.EditDefX1, x1) || !ReadField(*panel_.EditDefX2, x2)) return false;
+    if (!Draw2D->ReadField(*panel_.EditDefX1, x1) || !Draw2D->ReadField(*panel_.EditDefX2, x2)) return false;
     return SetSampling(x1, x2, dx);
 }
 
@@ -95,7 +97,7 @@ bool TFunctionCurve::Sample(TWorldPoint& p) {
 
 bool TParameterCurve::ReadInterval() {
     double t1 = 0, t2 = 0;
-    if (!ReadField(t1_, t1) || !ReadField(t2_, t2)) return false;
+    if (!Draw2D->ReadField(t1_, t1) || !Draw2D->ReadField(t2_, t2)) return false;
     if (t1 == t2) {
         Refuse(messages::EmptyInterval);
         return false;

@@ -21,7 +21,7 @@ bool SamplingEnds(double s1, double s2, double ds);
 
 class TSegmentCurve : public TCurveKind {
 public:
-    // From s1 in steps of ds until the sum passes s2; every point computed afresh.
+    // From s1 in steps of ds until the sum passes s2; each point computed once.
     bool Trace() final;
 
 protected:

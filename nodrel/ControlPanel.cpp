@@ -72,10 +72,7 @@ void TControl_Panel::ClearImage() {
 }
 
 void TControl_Panel::ChangeColor() {
-    const std::optional<TColor> chosen = ColorDialog1.Execute(this);
-    if (!chosen) return;
-    Draw2D->CurveColor = *chosen;
-    ColorIndicator->Fill(*chosen);
+    ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator);
 }
 
 }  // namespace nodrel

@@ -3,19 +3,6 @@
 #include "graph2d/engine/Fault.h"
 
 namespace nodrel {
-namespace {
-
-// As the platform divides: 0 / 0 is the invalid operation, anything else / 0 the zero divide.
-long double Divide(long double n, long double d) {
-    if (d == 0) {
-        if (n == 0) throw graph2d::InvalidOperationFault();
-        throw graph2d::ZeroDivideFault();
-    }
-    return n / d;
-}
-
-}  // namespace
-
 TNodes TakeNodes(const graph2d::TPointList& points, int n) {
     TNodes nodes;
     nodes.N = n;
@@ -32,7 +19,7 @@ Real6 LagrangeValue(const TNodes& nodes, Real6 x) {
         Real6 w(1.0L);
         for (int j = 0; j < nodes.N; ++j) {
             if (j == i) continue;
-            w = Real6(Divide(w * (x - nodes.X[j]), nodes.X[i] - nodes.X[j]));
+            w = Real6(graph2d::DivideOrFault(w * (x - nodes.X[j]), nodes.X[i] - nodes.X[j]));
         }
         sum = Real6(sum + w * nodes.Y[i]);
     }

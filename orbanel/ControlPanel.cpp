@@ -96,10 +96,7 @@ bool TControl_Panel::ReadSettings() {
     Draw2D->ViewX2 = ReadPlainNumber(EditX2->Text());
     Draw2D->ViewY1 = ReadPlainNumber(EditY1->Text());
     Draw2D->ViewY2 = ReadPlainNumber(EditY2->Text());
-    T1 = graph2d::EvaluateExpression(*Draw2D, EditFi1->Text(), Draw2D->ErrorText);
-    if (graph2d::ReportError(*Draw2D)) return false;
-    T2 = graph2d::EvaluateExpression(*Draw2D, EditFi2->Text(), Draw2D->ErrorText);
-    if (graph2d::ReportError(*Draw2D)) return false;
+    if (!Draw2D->ReadField(*EditFi1, T1) || !Draw2D->ReadField(*EditFi2, T2)) return false;
     SegmentCount = graph2d::ReadPlainCount(EditSeg->Text());
     return true;
 }

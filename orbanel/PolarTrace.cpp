@@ -1,5 +1,7 @@
 #include "orbanel/PolarTrace.h"
 
+#include "graph2d/engine/Fault.h"
+
 #include <cmath>
 
 namespace orbanel {
@@ -10,16 +12,6 @@ using graph2d::TColor;
 using graph2d::TWorldPoint;
 
 namespace {
-
-// As the platform divides: 0 / 0 is the invalid operation, anything else / 0 the zero
-// divide. The quotient stays extended until it is stored.
-Extended Divide(Extended a, Extended b) {
-    if (b == 0) {
-        if (a == 0) throw graph2d::InvalidOperationFault();
-        throw graph2d::ZeroDivideFault();
-    }
-    return a / b;
-}
 
 TColor Complement(TColor c) {
     return {static_cast<std::uint8_t>(255 - c.R), static_cast<std::uint8_t>(255 - c.G),
@@ -38,7 +30,7 @@ void TPolarTrace::Run() {
     p_ = PointAt();
     draw2D_.Canvas().MoveTo(draw2D_.ScreenX(p_.x), draw2D_.ScreenY(p_.y));
     q1_ = p_;
-    v_ = Round(Divide(Extended(settings_.T2) - settings_.T1, settings_.N));
+    v_ = Round(graph2d::DivideOrFault(Extended(settings_.T2) - settings_.T1, settings_.N));
     if (settings_.Rule == TParametrization::Arc) v_ = Round(Extended(v_) * 0.25L);
     dt_ = Round(0.2L * v_);
     for (w_ = 0;;) {
@@ -79,8 +71,8 @@ TWorldPoint TPolarTrace::PointAt() const {
 // still advances t. A radius of 0 is a division by zero, a step beyond a double the
 // overflow.
 double TPolarTrace::Step() const {
-    if (settings_.Rule == TParametrization::Arc) return Round(Divide(v_, std::fabs(Extended(r_))));
-    return Round(Divide(Divide(v_, r_), r_));
+    if (settings_.Rule == TParametrization::Arc) return Round(graph2d::DivideOrFault(v_, std::fabs(Extended(r_))));
+    return Round(graph2d::DivideOrFault(graph2d::DivideOrFault(v_, r_), r_));
 }
 
 void TPolarTrace::PenTo(const TWorldPoint& p) { draw2D_.Canvas().LineTo(draw2D_.ScreenX(p.x), draw2D_.ScreenY(p.y)); }

@@ -110,32 +110,19 @@ void TControl_Panel::Clear() {
 }
 
 void TControl_Panel::ColorChange() {
-    if (const std::optional<TColor> c = ColorDialog1.Execute(this)) {
-        Draw2D->CurveColor = *c;
-        FunctColor_Image->Fill(*c);
-    }
+    ColorDialog1.Choose(this, Draw2D->CurveColor, *FunctColor_Image);
 }
 
 void TControl_Panel::DerivColorChange() {
-    if (const std::optional<TColor> c = ColorDialog1.Execute(this)) {
-        DerivColor = *c;
-        DerivColor_Image->Fill(*c);
-    }
+    ColorDialog1.Choose(this, DerivColor, *DerivColor_Image);
 }
 
 // On leaving EditX1: a running animation goes on from the new left end.
 void TControl_Panel::SetDer() {
-    if (!ReadBound(*EditX1, Draw2D->ViewX1) || !ReadBound(*EditX2, Draw2D->ViewX2) ||
-        !ReadBound(*EditY1, Draw2D->ViewY1))
+    graph2d::TDraw2D& d = *Draw2D;
+    if (!d.ReadField(*EditX1, d.ViewX1) || !d.ReadField(*EditX2, d.ViewX2) || !d.ReadField(*EditY1, d.ViewY1))
         return;
-    CurrentX = Draw2D->ViewX1;
-}
-
-bool TControl_Panel::ReadBound(const graph2d::TEdit& edit, double& bound) {
-    const double value = graph2d::EvaluateExpression(*Draw2D, edit.Text(), Draw2D->ErrorText);
-    if (graph2d::ReportError(*Draw2D)) return false;
-    bound = value;
-    return true;
+    CurrentX = d.ViewX1;
 }
 
 // The point lists hold 801 points: a count they cannot take, or a step so small against
@@ -143,8 +130,8 @@ bool TControl_Panel::ReadBound(const graph2d::TEdit& edit, double& bound) {
 bool TControl_Panel::ReadSettings() {
     graph2d::TDraw2D& d = *Draw2D;
     FunctionText = EditFunction->Text();
-    if (!ReadBound(*EditX1, d.ViewX1) || !ReadBound(*EditX2, d.ViewX2) || !ReadBound(*EditY1, d.ViewY1) ||
-        !ReadBound(*EditY2, d.ViewY2))
+    if (!d.ReadField(*EditX1, d.ViewX1) || !d.ReadField(*EditX2, d.ViewX2) || !d.ReadField(*EditY1, d.ViewY1) ||
+        !d.ReadField(*EditY2, d.ViewY2))
         return false;
     const std::optional<std::int32_t> n = ReadSegmentCount(EditSeg->Text());
     if (!n) {

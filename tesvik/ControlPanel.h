@@ -58,7 +58,6 @@ public:
 
 private:
     void AddFields();
-    bool ReadBound(const graph2d::TEdit& edit, double& bound);
     bool SampleCurve(graph2d::TPointList& points, const std::function<double()>& valueAtVarX);
     void LabelLastPoint(const graph2d::TPointList& points, graph2d::TColor color, const char* text);
     void DrawSlopeTriangle();

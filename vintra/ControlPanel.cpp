@@ -96,17 +96,13 @@ void TControl_Panel::Param_Curve() {
 bool TControl_Panel::ReadSettings(TParameterRange& range) {
     FormulaX = EditEq1->Text();
     FormulaY = EditEq2->Text();
-    const bool read = EvaluateField(*EditX1, Draw2D->ViewX1) && EvaluateField(*EditX2, Draw2D->ViewX2) &&
-                      EvaluateField(*EditY1, Draw2D->ViewY1) && EvaluateField(*EditY2, Draw2D->ViewY2) &&
-                      EvaluateField(*EditT1, range.T1) && EvaluateField(*EditT2, range.T2);
+    graph2d::TDraw2D& d = *Draw2D;
+    const bool read = d.ReadField(*EditX1, d.ViewX1) && d.ReadField(*EditX2, d.ViewX2) &&
+                      d.ReadField(*EditY1, d.ViewY1) && d.ReadField(*EditY2, d.ViewY2) &&
+                      d.ReadField(*EditT1, range.T1) && d.ReadField(*EditT2, range.T2);
     if (!read) return false;
     SegmentCount = ReadSegmentCount(EditSeg->Text());
     return true;
-}
-
-bool TControl_Panel::EvaluateField(const graph2d::TEdit& edit, double& value) {
-    value = graph2d::EvaluateExpression(*Draw2D, edit.Text(), Draw2D->ErrorText);
-    return !graph2d::ReportError(*Draw2D);
 }
 
 // Labels 10 pixels high; the axes then colour pen and font in their own colour.
@@ -168,10 +164,7 @@ void TControl_Panel::Clear() {
 }
 
 void TControl_Panel::ColorChange() {
-    const std::optional<TColor> chosen = ColorDialog1.Execute(this);
-    if (!chosen) return;
-    Draw2D->CurveColor = *chosen;
-    ColorIndicator->Fill(*chosen);
+    ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator);
 }
 
 }  // namespace vintra

@@ -50,7 +50,6 @@ private:
     void CreateRanges();
     // False when a bound did not evaluate; its message has been shown.
     bool ReadSettings(TParameterRange& range);
-    bool EvaluateField(const graph2d::TEdit& edit, double& value);
     void DrawAxes();
     bool Compile(const std::string& formula, graph2d::TCompiledProgram& program);
     bool TracePoints(const TParameterRange& range, const graph2d::TCompiledProgram& x,

@@ -48,12 +48,7 @@ std::int32_t ReadSegmentCount(const std::string& text) {
 }
 
 double ParameterStep(double t1, double t2, std::int32_t n) {
-    const Extended span = Extended(t2) - t1;
-    if (n == 0) {
-        if (span == 0) throw graph2d::InvalidOperationFault();
-        throw graph2d::ZeroDivideFault();
-    }
-    return graph2d::Round(span / n);
+    return graph2d::Round(graph2d::DivideOrFault(Extended(t2) - t1, n));
 }
 
 double NextParameter(double t, double step) { return graph2d::Add(t, step); }

@@ -34,6 +34,16 @@ public:
     IntegerOverflowFault() : Fault("Integer overflow") {}
 };
 
+// n / d as the floating-point unit divides: 0 / 0 is the invalid operation, any other
+// division by 0 the zero divide.
+inline long double DivideOrFault(long double n, long double d) {
+    if (d == 0) {
+        if (n == 0) throw InvalidOperationFault();
+        throw ZeroDivideFault();
+    }
+    return n / d;
+}
+
 // A fixed table of the engine is full; the message names which one.
 class CapacityFault : public Fault {
 public:

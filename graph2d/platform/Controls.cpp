@@ -84,10 +84,11 @@ void TColorIndicator::mouseReleaseEvent(QMouseEvent* event) {
         RunHandler(OnClick);
 }
 
-std::optional<TColor> TColorDialog::Execute(QWidget* parent) {
+void TColorDialog::Choose(QWidget* parent, TColor& target, TColorIndicator& indicator) {
     const std::optional<TColor> chosen = App().ChooseColor(parent, Color);
-    if (chosen) Color = *chosen;
-    return chosen;
+    if (!chosen) return;
+    Color = target = *chosen;
+    indicator.Fill(*chosen);
 }
 
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandler onClick) {

@@ -81,7 +81,9 @@ private:
 // first), not on the drawing colour, and remembers a choice only when it is confirmed.
 class TColorDialog {
 public:
-    std::optional<TColor> Execute(QWidget* parent);
+    // A confirmed colour goes to target and to the indicator that shows it; a cancelled
+    // dialog changes nothing.
+    void Choose(QWidget* parent, TColor& target, TColorIndicator& indicator);
     TColor Color = Black;
 };
 

@@ -2,6 +2,7 @@
 // its operations, PixelLine's walk, and faults reported at the handler boundary.
 #include "graph2d/Draw2D.h"
 #include "graph2d/engine/Fault.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -35,13 +36,7 @@ protected:
         draw->SetPlotSize(w, h);
         draw->FillPlot(White);
     }
-    PixelSet PixelsOf(TColor c) const {
-        PixelSet s;
-        for (int y = 0; y < draw->PlotHeight(); ++y)
-            for (int x = 0; x < draw->PlotWidth(); ++x)
-                if (draw->ReadPixel(x, y) == c) s.insert({x, y});
-        return s;
-    }
+    PixelSet PixelsOf(TColor c) const { return testing_support::PixelsOf(draw->Image1->Bitmap, c); }
     ScriptedPlatform platform;
     std::unique_ptr<TDraw2D> draw;
 };

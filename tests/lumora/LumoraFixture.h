@@ -4,6 +4,7 @@
 // test itself onto a second plot window, from samples it computes on its own, and the
 // two pictures are compared pixel by pixel.
 #include "lumora/ControlPanel.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -125,13 +126,7 @@ inline std::set<int> RowsWith(TColor c) {
 
 // The pixels of one colour, as (column, row).
 using TPixels = std::set<std::pair<int, int>>;
-inline TPixels PixelsWith(TColor c) {
-    TPixels pixels;
-    for (int y = 0; y < Draw2D->PlotHeight(); ++y)
-        for (int x = 0; x < Draw2D->PlotWidth(); ++x)
-            if (Draw2D->ReadPixel(x, y) == c) pixels.insert({x, y});
-    return pixels;
-}
+inline TPixels PixelsWith(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
 
 // The pixels of a column, or of a row, that an implicit curve can mark in lumora's plot:
 // rows 1 ... 651, columns 0 ... 654.

@@ -1,6 +1,7 @@
 #pragma once
 // The pixels of nodrel's plot by colour, and the shapes the tests expect.
 #include "nodrel/Graph2D_Inter.h"
+#include "tests/support/Pixels.h"
 
 #include <set>
 #include <utility>
@@ -12,12 +13,7 @@ using TPixels = std::set<std::pair<int, int>>;  // (column, row)
 inline constexpr graph2d::TColor Green{0, 200, 0}, Blue{0, 0, 200}, AxisRed{200, 0, 0};
 
 inline TPixels InkOf(const TDraw2D& window, graph2d::TColor c) {
-    TPixels ink;
-    const graph2d::TBitmap24& bitmap = window.Image1->Bitmap;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Get(x, y) == c) ink.insert({x, y});
-    return ink;
+    return testing_support::PixelsOf(window.Image1->Bitmap, c);
 }
 
 // A marker of half size 10: both strokes with both ends.

@@ -2,6 +2,7 @@
 #include "graph2d/raster/Canvas.h"
 #include "graph2d/raster/FontMap.h"
 #include "graph2d/raster/LineRaster.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 
 #include <QFontMetrics>
@@ -27,13 +28,7 @@ protected:
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) bitmap.Set(x, y, fill);
     }
-    std::set<std::pair<int, int>> PixelsOf(TColor c) const {
-        std::set<std::pair<int, int>> s;
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x)
-                if (bitmap.Get(x, y) == c) s.insert({x, y});
-        return s;
-    }
+    std::set<std::pair<int, int>> PixelsOf(TColor c) const { return testing_support::PixelsOf(bitmap, c); }
     TBitmap24 bitmap;
     TCanvas canvas{bitmap};
 };

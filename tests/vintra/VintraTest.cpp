@@ -1,5 +1,6 @@
 // vintra driven through its control window as a user would. The waits of the
 // animation are recorded by the scripted platform instead of being slept.
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "vintra/ControlPanel.h"
@@ -26,13 +27,7 @@ using PixelSet = std::set<std::pair<int, int>>;
 
 constexpr TColor Blue{0, 0, 200}, Red{255, 0, 0};
 
-PixelSet PixelsOf(TColor c) {
-    PixelSet s;
-    for (int y = 0; y < Draw2D->PlotHeight(); ++y)
-        for (int x = 0; x < Draw2D->PlotWidth(); ++x)
-            if (Draw2D->ReadPixel(x, y) == c) s.insert({x, y});
-    return s;
-}
+PixelSet PixelsOf(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
 
 bool AllWhite() { return PixelsOf(graph2d::White).size() == 500u * 500u; }
 

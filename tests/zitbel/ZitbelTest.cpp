@@ -1,6 +1,7 @@
 // zitbel driven through its control window, with the scripted platform standing in for
 // the person: each processing of messages is one frame's pause, where the test looks
 // at the picture just repainted and presses buttons.
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "zitbel/ControlPanel.h"
@@ -20,13 +21,7 @@ using testing_support::Click;
 using testing_support::ScriptedPlatform;
 using PixelSet = std::set<std::pair<int, int>>;
 
-PixelSet PixelsOf(TColor c) {
-    PixelSet s;
-    for (int y = 0; y < Draw2D->PlotHeight(); ++y)
-        for (int x = 0; x < Draw2D->PlotWidth(); ++x)
-            if (Draw2D->ReadPixel(x, y) == c) s.insert({x, y});
-    return s;
-}
+PixelSet PixelsOf(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
 
 QImage Picture() { return Draw2D->Image1->Bitmap.Image().copy(); }
 
