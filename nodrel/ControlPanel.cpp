@@ -34,41 +34,42 @@ void TControl_Panel::SetDraw2D() {
     Draw2D->FillPlot(graph2d::White);
     Draw2D->setWindowTitle("Interpolation");
     Draw2D->show();
-    ViewX1 = Real6(-5.0L);
-    ViewX2 = Real6(5.0L);
-    ViewY1 = Real6(-6.0L);
-    ViewY2 = Real6(6.0L);
-    Draw2D->SetView(ViewX1.Double(), ViewX2.Double(), ViewY1.Double(), ViewY2.Double());
+    Draw2D->ViewX1 = Real6(-5.0L);
+    Draw2D->ViewX2 = Real6(5.0L);
+    Draw2D->ViewY1 = Real6(-6.0L);
+    Draw2D->ViewY2 = Real6(6.0L);
+    Draw2D->SetView(Draw2D->ViewX1.Double(), Draw2D->ViewX2.Double(), Draw2D->ViewY1.Double(),
+                    Draw2D->ViewY2.Double());
     DrawAxes();
-    PointCount = 0;
+    Draw2D->PointCount = 0;
     Draw2D->CurveColor = TColor{0, 0, 200};
     ColorIndicator->Fill(Draw2D->CurveColor);
 }
 
 void TControl_Panel::DrawAxes() {
-    Draw2D->DrawXAxis(ViewX1.Double(), ViewX2.Double(), 0, AxisColor);
-    Draw2D->DrawYAxis(ViewY1.Double(), ViewY2.Double(), 0, AxisColor);
+    Draw2D->DrawXAxis(Draw2D->ViewX1.Double(), Draw2D->ViewX2.Double(), 0, AxisColor);
+    Draw2D->DrawYAxis(Draw2D->ViewY1.Double(), Draw2D->ViewY2.Double(), 0, AxisColor);
 }
 
 // The samples are all computed before anything is drawn, so a fault on the way draws
 // nothing and keeps the points for the next try.
 void TControl_Panel::Interpolation() {
-    const std::int32_t n = PointCount;
+    const std::int32_t n = Draw2D->PointCount;
     if (n == 0) {
         graph2d::App().ShowErrorBox(this, "Set Points by Mouse!");
         return;
     }
     graph2d::TPointList samples{};
-    SamplePolynomial(TakeNodes(Draw2D->Points1, n), ViewX1, ViewX2, samples);
+    SamplePolynomial(TakeNodes(Draw2D->Points1, n), Draw2D->ViewX1, Draw2D->ViewX2, samples);
     Draw2D->DrawPolyline(samples, SampleCount, Draw2D->CurveColor);
     Draw2D->RepaintImage();
-    PointCount = 0;
+    Draw2D->PointCount = 0;
 }
 
 void TControl_Panel::ClearImage() {
     Draw2D->FillPlot(graph2d::White);
     DrawAxes();
-    PointCount = 0;
+    Draw2D->PointCount = 0;
 }
 
 void TControl_Panel::ChangeColor() {

@@ -225,7 +225,7 @@ TEST_F(ZoomedWindows, APressOnAnyDevicePixelOfABlockReachesItsPlotPixel) {
         for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
             const QPoint device = b.Pixel * Zoom + corner;
             PressAtDevicePixel(plot, *plot.Image1, device);
-            ASSERT_EQ(nodrel::PointCount, ++count) << device.x() << "," << device.y();
+            ASSERT_EQ(nodrel::Draw2D->PointCount, ++count) << device.x() << "," << device.y();
             EXPECT_EQ(plot.Points1[count - 1].x, b.WorldX) << device.x() << "," << device.y();
             EXPECT_EQ(plot.Points1[count - 1].y, b.WorldY) << device.x() << "," << device.y();
         }

@@ -62,9 +62,9 @@ TEST_F(NodrelTest, StartsWithItsTwoWindowsAsDesigned) {
     EXPECT_EQ(Draw2D->pos(), QPoint(311, 91));
     EXPECT_EQ(Draw2D->Image1->size(), QSize(500, 500));
     EXPECT_EQ(Draw2D->CurveColor, Blue);
-    EXPECT_EQ(PointCount, 0);
-    EXPECT_EQ(ViewX1.Double(), -5.0);
-    EXPECT_EQ(ViewY2.Double(), 6.0);
+    EXPECT_EQ(Draw2D->PointCount, 0);
+    EXPECT_EQ(Draw2D->ViewX1.Double(), -5.0);
+    EXPECT_EQ(Draw2D->ViewY2.Double(), 6.0);
     // The axes in red through the middle; the y axis leaves out its end pixel at row 0.
     TPixels axes = RowRun(250, 0, 499);
     for (int y = 1; y < 500; ++y) axes.insert({250, y});
@@ -87,7 +87,7 @@ TEST_F(NodrelTest, OnePointGivesAHorizontalLineAcrossTheView) {
     Press({{100, 200}});
     Draw();
     EXPECT_EQ(Curve(), RowRun(199, 0, 497));
-    EXPECT_EQ(PointCount, 0);
+    EXPECT_EQ(Draw2D->PointCount, 0);
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(NodrelTest, AWildPolynomialDrawsWhatLiesInsideWithoutAFault) {
     ExpectAll(ink, {{25, 115}, {27, 42}, {30, 343}, {32, 376}, {35, 159}, {37, 118}, {40, 399}, {42, 468}});
     EXPECT_EQ(ink.begin()->first, 25);
     EXPECT_EQ(ink.rbegin()->first, 42);
-    EXPECT_EQ(PointCount, 0);
+    EXPECT_EQ(Draw2D->PointCount, 0);
 }
 
 TEST_F(NodrelTest, DrawTwiceAsksForPointsTheSecondTime) {
@@ -182,9 +182,9 @@ TEST_F(NodrelTest, TwoPointsInOneColumnFaultUntilClear) {
         EXPECT_EQ(box.Text, "Floating point division by zero");
     }
     EXPECT_TRUE(Curve().empty());
-    EXPECT_EQ(PointCount, 2);
+    EXPECT_EQ(Draw2D->PointCount, 2);
     Click(*panel, "Button1");
-    EXPECT_EQ(PointCount, 0);
+    EXPECT_EQ(Draw2D->PointCount, 0);
     Draw();
     EXPECT_EQ(platform.Boxes.back().Text, "Set Points by Mouse!");
 }
@@ -198,7 +198,7 @@ TEST_F(NodrelTest, ClearWipesMarkersAndCurvesAndRedrawsTheAxes) {
     EXPECT_TRUE(Curve().empty());
     EXPECT_TRUE(Curve(Green).empty());
     EXPECT_EQ(InkOf(*Draw2D, AxisRed), axesAtStart);
-    EXPECT_EQ(PointCount, 0);
+    EXPECT_EQ(Draw2D->PointCount, 0);
 }
 
 TEST_F(NodrelTest, ExitHidesThePlotAndEndsAtOnce) {

@@ -28,7 +28,7 @@ protected:
         window->SetPlotSize(500, 500);
         window->FillPlot(White);
         window->SetView(-5, 5, -6, 6);
-        PointCount = 0;
+        window->PointCount = 0;
     }
     void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         testing_support::PressMouse(*window->Image1, x, y, button);
@@ -40,10 +40,10 @@ protected:
 // 500/12 in Real6 is 41.66666666668607, a little above 500/12, so the row of y = 0
 // is 250.00000000011642 and the pixel row 250 maps back to about 2.8e-12.
 TEST_F(NodrelPlotWindowTest, TheFixedViewMapsWithScalesInReal6AndTruncation) {
-    EXPECT_EQ(Mapping.ScaleX, 50.0);
-    EXPECT_EQ(Mapping.OffsetX, 250.0);
-    EXPECT_EQ(Mapping.ScaleY, 0x1.4d55555556p5);
-    EXPECT_EQ(Mapping.OffsetY, 0x1.f400000001p7);
+    EXPECT_EQ(window->Mapping.ScaleX, 50.0);
+    EXPECT_EQ(window->Mapping.OffsetX, 250.0);
+    EXPECT_EQ(window->Mapping.ScaleY, 0x1.4d55555556p5);
+    EXPECT_EQ(window->Mapping.OffsetY, 0x1.f400000001p7);
     EXPECT_EQ(window->WorldX(250), 0.0);
     EXPECT_EQ(window->WorldX(0), -5.0);
     EXPECT_EQ(window->WorldY(250), 0x1.89374bc6a7265p-39);
@@ -82,7 +82,7 @@ TEST_F(NodrelPlotWindowTest, PressesOfAnyButtonStorePointsAndMarkThemWithGreenCr
     int i = 0;
     for (const TClick& c : Clicks) {
         Press(c.X, c.Y, c.Button);
-        ASSERT_EQ(PointCount, i + 1);
+        ASSERT_EQ(window->PointCount, i + 1);
         EXPECT_EQ(window->Points1[i].x, c.WorldX) << c.X << "," << c.Y;
         EXPECT_EQ(window->Points1[i].y, c.WorldY) << c.X << "," << c.Y;
         if (c.Centre) crosses.merge(Cross(c.Centre->x, c.Centre->y));
@@ -97,7 +97,7 @@ TEST_F(NodrelPlotWindowTest, PressesOfAnyButtonStorePointsAndMarkThemWithGreenCr
 TEST_F(NodrelPlotWindowTest, ADoubleClickSetsTwoPoints) {
     Press(100, 100);
     QTest::mouseDClick(window->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    EXPECT_EQ(PointCount, 2);
+    EXPECT_EQ(window->PointCount, 2);
 }
 
 // One polynomial takes at most 21 points: the 22nd press is refused with a message
@@ -106,7 +106,7 @@ TEST_F(NodrelPlotWindowTest, TheTwentySecondPointIsRefused) {
     for (int i = 0; i < 21; ++i) Press(20 + 20 * i, 100);
     const TPixels before = InkOf(*window, Green);
     Press(250, 400);
-    EXPECT_EQ(PointCount, 21);
+    EXPECT_EQ(window->PointCount, 21);
     EXPECT_EQ(window->Points1[21].x, 0.0);
     EXPECT_EQ(window->Points1[21].y, 0.0);
     EXPECT_EQ(InkOf(*window, Green), before);
