@@ -164,22 +164,22 @@ void TControl_Panel::Save() {
 void TControl_Panel::Button5Click() { StopFlag = true; }
 
 void TControl_Panel::Funkce() {
-    TFunctionCurve curve(*this);
+    TFunctionCurve curve(*Draw2D, {.F = *EditFce, .X1 = *EditDefX1, .X2 = *EditDefX2});
     DrawingRun(curve);
 }
 
 void TControl_Panel::Param() {
-    TParametricCurve curve(*this);
+    TParametricCurve curve(*Draw2D, {.X = *EditX, .Y = *EditY, .T1 = *Editt1, .T2 = *Editt2});
     DrawingRun(curve);
 }
 
 void TControl_Panel::Polar() {
-    TPolarCurve curve(*this);
+    TPolarCurve curve(*Draw2D, {.R = *Edit_Polar, .T1 = *Editt1_Pol, .T2 = *Editt2_pol});
     DrawingRun(curve);
 }
 
 void TControl_Panel::Implicit() {
-    TImplicitCurve curve(*this);
+    TImplicitCurve curve(*Draw2D, *EditImpl);
     DrawingRun(curve);
 }
 

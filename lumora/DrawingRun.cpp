@@ -12,8 +12,6 @@ constexpr graph2d::TColor AxisColor{255, 0, 0};
 double Sum(long double a, long double b) { return static_cast<double>(a + b); }
 }  // namespace
 
-void Refuse(const char* message) { App().ShowErrorBox(Draw2D, message); }
-
 // Only an increasing view reaches the plot window's fields: a run paused outside this
 // one goes on with them, and every tracing loop relies on them.
 bool TControl_Panel::ReadView() {
@@ -22,7 +20,7 @@ bool TControl_Panel::ReadView() {
     if (!d.ReadField(*EditX1, x1) || !d.ReadField(*EditX2, x2) || !d.ReadField(*EditY1, y1) || !d.ReadField(*EditY2, y2))
         return false;
     if (!(x1 < x2 && y1 < y2)) {
-        Refuse(messages::BadView);
+        Refuse(d, messages::BadView);
         return false;
     }
     d.ViewX1 = x1;
@@ -43,7 +41,7 @@ void TControl_Panel::DrawingRun(TCurveKind& curve) {
     StopFlag = false;
     if (!ReadView() || !curve.ReadInterval() || !ReadFamily()) return;
     Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
-    curve.BeforeAxes();
+    curve.BeforeAxes(Motion());
     DrawAxes();
     if (!curve.Prepare()) return;
 

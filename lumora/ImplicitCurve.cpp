@@ -1,7 +1,6 @@
 #include "lumora/ImplicitCurve.h"
 
 #include "graph2d/engine/Compiler.h"
-#include "lumora/ControlPanel.h"
 
 namespace lumora {
 
@@ -13,43 +12,43 @@ double PixelStep(double from, double to, int pixels) {
 }
 }  // namespace
 
-void TImplicitCurve::BeforeAxes() {
-    if (!panel_.Motion()) return;
-    Draw2D->DrawXAxis(Draw2D->ViewX1, Draw2D->ViewX2, 0, AxisColor);
-    Draw2D->DrawYAxis(Draw2D->ViewY1, Draw2D->ViewY2, 0, AxisColor);
+void TImplicitCurve::BeforeAxes(bool motion) {
+    if (!motion) return;
+    draw2D_.DrawXAxis(draw2D_.ViewX1, draw2D_.ViewX2, 0, AxisColor);
+    draw2D_.DrawYAxis(draw2D_.ViewY1, draw2D_.ViewY2, 0, AxisColor);
 }
 
 // The formula is read here only: an edit during a pause applies to the next run.
 bool TImplicitCurve::Prepare() {
-    const int w = Draw2D->PlotWidth(), h = Draw2D->PlotHeight();
-    const double dx = PixelStep(Draw2D->ViewX1, Draw2D->ViewX2, w);
-    const double dy = PixelStep(Draw2D->ViewY1, Draw2D->ViewY2, h);
-    graph2d::CompileExpression(*Draw2D, panel_.EditImpl->Text(), Draw2D->ErrorText, program_);
-    if (graph2d::ReportError(*Draw2D)) return false;
-    places_ = GridPlaces(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, dx, dy, w, h);
+    const int w = draw2D_.PlotWidth(), h = draw2D_.PlotHeight();
+    const double dx = PixelStep(draw2D_.ViewX1, draw2D_.ViewX2, w);
+    const double dy = PixelStep(draw2D_.ViewY1, draw2D_.ViewY2, h);
+    graph2d::CompileExpression(draw2D_, f_.Text(), draw2D_.ErrorText, program_);
+    if (graph2d::ReportError(draw2D_)) return false;
+    places_ = GridPlaces(draw2D_.ViewX1, draw2D_.ViewX2, draw2D_.ViewY1, dx, dy, w, h);
     grid_.Allocate(w, h);
     return true;
 }
 
 bool TImplicitCurve::Trace() {
-    const TEngineFormula formula{*Draw2D, &program_};
+    const TEngineFormula formula{draw2D_, &program_};
     const std::optional<TGridFailure> failure = FillGrid(grid_, places_, formula, GridThreads());
     if (failure) {
         LeaveVariablesAt(failure->Column, failure->Row);
         if (failure->Fault) std::rethrow_exception(failure->Fault);
-        Draw2D->ErrorText = failure->Message;
-        graph2d::ReportError(*Draw2D);
+        draw2D_.ErrorText = failure->Message;
+        graph2d::ReportError(draw2D_);
         return false;
     }
     if (!places_.X.empty() && !places_.Y.empty()) LeaveVariablesAt(static_cast<int>(places_.X.size()) - 1, 0);
-    const graph2d::TColor color = Draw2D->CurveColor;
-    MarkSignChanges(grid_, [color](int c, int j) { Draw2D->PutPixel(c, j, color); });
+    const graph2d::TColor color = draw2D_.CurveColor;
+    MarkSignChanges(grid_, [this, color](int c, int j) { draw2D_.PutPixel(c, j, color); });
     return true;
 }
 
 void TImplicitCurve::LeaveVariablesAt(int column, int row) {
-    Draw2D->VarX = places_.X[column];
-    Draw2D->VarY = places_.Y[row];
+    draw2D_.VarX = places_.X[column];
+    draw2D_.VarY = places_.Y[row];
 }
 
 }  // namespace lumora

@@ -2,19 +2,19 @@
 // The curve F(x, y) = 0 of the "0 = " panel, traced over the whole view: F is sampled
 // once per pixel and the pixels where it changes sign are marked, all at once.
 
+#include "graph2d/Draw2D.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/platform/Controls.h"
 #include "lumora/CurveKind.h"
 #include "lumora/ImplicitGrid.h"
 
 namespace lumora {
 
-class TControl_Panel;
-
 class TImplicitCurve : public TCurveKind {
 public:
-    explicit TImplicitCurve(TControl_Panel& panel) : panel_(panel) {}
+    TImplicitCurve(graph2d::TDraw2D& draw2D, const graph2d::TEdit& f) : TCurveKind(draw2D), f_(f) {}
     // In motion, plain axes on the first frame only, whatever the style.
-    void BeforeAxes() override;
+    void BeforeAxes(bool motion) override;
     // The pixel steps, the grid and the formula, once for the whole family.
     bool Prepare() override;
     // The whole grid first: a point that fails ends the run with nothing of this curve.
@@ -24,7 +24,7 @@ private:
     // The variables as a plain loop over the grid would leave them: at its last point.
     void LeaveVariablesAt(int column, int row);
 
-    TControl_Panel& panel_;
+    const graph2d::TEdit& f_;
     // The run's own: a run started in a pause of this one does not change them.
     graph2d::TCompiledProgram program_;
     TGridPlaces places_;

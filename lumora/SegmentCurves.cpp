@@ -1,7 +1,6 @@
 #include "lumora/SegmentCurves.h"
 
 #include "graph2d/engine/Fault.h"
-#include "lumora/ControlPanel.h"
 #include "lumora/Messages.h"
 
 #include <algorithm>
@@ -21,9 +20,9 @@ double FiveHundredth(double from, double to) {
 
 // A sample too near a pole has no pixel within 32 bits: its segments are left out and
 // the curve goes on, rather than one point ending the whole family.
-void DrawSegment(const TWorldPoint& p1, const TWorldPoint& p2, graph2d::TColor c) {
+void DrawSegment(graph2d::TDraw2D& draw2D, const TWorldPoint& p1, const TWorldPoint& p2, graph2d::TColor c) {
     try {
-        Draw2D->DrawSegment(p1, p2, c);
+        draw2D.DrawSegment(p1, p2, c);
     } catch (const graph2d::InvalidOperationFault&) {
     }
 }
@@ -43,7 +42,7 @@ bool SamplingEnds(double s1, double s2, double ds) {
 
 bool TSegmentCurve::SetSampling(double s1, double s2, double ds) {
     if (!SamplingEnds(s1, s2, ds)) {
-        Refuse(messages::TooManySamples);
+        Refuse(draw2D_, messages::TooManySamples);
         return false;
     }
     s1_ = s1;
@@ -56,7 +55,7 @@ bool TSegmentCurve::SetSampling(double s1, double s2, double ds) {
 // and there is always at least one segment.
 bool TSegmentCurve::Trace() {
     ReadFormulas();
-    const graph2d::TColor color = Draw2D->CurveColor;
+    const graph2d::TColor color = draw2D_.CurveColor;
     double& s = Variable();
     s = s1_;
     TWorldPoint p1;
@@ -65,7 +64,7 @@ bool TSegmentCurve::Trace() {
         s = static_cast<double>(static_cast<long double>(s) + ds_);
         TWorldPoint p2;
         if (!Sample(p2)) return false;
-        DrawSegment(p1, p2, color);
+        DrawSegment(draw2D_, p1, p2, color);
         p1 = p2;  // the next segment's start: the same variables give the same sample
     } while (!(s > s2_));
     return true;
@@ -73,57 +72,58 @@ bool TSegmentCurve::Trace() {
 
 bool TSegmentCurve::Value(const TCurveFormula& formula, double& value) {
     value = formula.Evaluate();
-    return !graph2d::ReportError(*Draw2D);
+    return !graph2d::ReportError(draw2D_);
 }
 
-TFunctionCurve::TFunctionCurve(TControl_Panel& panel) : TSegmentCurve(panel), f_(*Draw2D) {}
+TFunctionCurve::TFunctionCurve(graph2d::TDraw2D& draw2D, const TFields& fields)
+    : TSegmentCurve(draw2D), fields_(fields), f_(draw2D) {}
 
 // The step follows the view, not the domain; the domain is read after the axes.
 bool TFunctionCurve::Prepare() {
-    const double dx = FiveHundredth(Draw2D->ViewX1, Draw2D->ViewX2);
+    const double dx = FiveHundredth(draw2D_.ViewX1, draw2D_.ViewX2);
     double x1 = 0, x2 = 0;
-    if (!Draw2D->ReadField(*panel_.EditDefX1, x1) || !Draw2D->ReadField(*panel_.EditDefX2, x2)) return false;
+    if (!draw2D_.ReadField(fields_.X1, x1) || !draw2D_.ReadField(fields_.X2, x2)) return false;
     return SetSampling(x1, x2, dx);
 }
 
-double& TFunctionCurve::Variable() { return Draw2D->VarX; }
+double& TFunctionCurve::Variable() { return draw2D_.VarX; }
 
-void TFunctionCurve::ReadFormulas() { f_.Compile(panel_.EditFce->Text()); }
+void TFunctionCurve::ReadFormulas() { f_.Compile(fields_.F.Text()); }
 
 bool TFunctionCurve::Sample(TWorldPoint& p) {
-    p.x = Draw2D->VarX;
+    p.x = draw2D_.VarX;
     return Value(f_, p.y);
 }
 
 bool TParameterCurve::ReadInterval() {
     double t1 = 0, t2 = 0;
-    if (!Draw2D->ReadField(t1_, t1) || !Draw2D->ReadField(t2_, t2)) return false;
+    if (!draw2D_.ReadField(t1_, t1) || !draw2D_.ReadField(t2_, t2)) return false;
     if (t1 == t2) {
-        Refuse(messages::EmptyInterval);
+        Refuse(draw2D_, messages::EmptyInterval);
         return false;
     }
     return SetSampling(t1, t2, FiveHundredth(t1, t2));
 }
 
-double& TParameterCurve::Variable() { return Draw2D->VarT; }
+double& TParameterCurve::Variable() { return draw2D_.VarT; }
 
-TParametricCurve::TParametricCurve(TControl_Panel& panel)
-    : TParameterCurve(panel, *panel.Editt1, *panel.Editt2), x_(*Draw2D), y_(*Draw2D) {}
+TParametricCurve::TParametricCurve(graph2d::TDraw2D& draw2D, const TFields& fields)
+    : TParameterCurve(draw2D, fields.T1, fields.T2), fields_(fields), x_(draw2D), y_(draw2D) {}
 
 void TParametricCurve::ReadFormulas() {
-    x_.Compile(panel_.EditX->Text());
-    y_.Compile(panel_.EditY->Text());
+    x_.Compile(fields_.X.Text());
+    y_.Compile(fields_.Y.Text());
 }
 
 bool TParametricCurve::Sample(TWorldPoint& p) { return Value(x_, p.x) && Value(y_, p.y); }
 
-TPolarCurve::TPolarCurve(TControl_Panel& panel)
-    : TParameterCurve(panel, *panel.Editt1_Pol, *panel.Editt2_pol), r_(*Draw2D) {}
+TPolarCurve::TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields)
+    : TParameterCurve(draw2D, fields.T1, fields.T2), fields_(fields), r_(draw2D) {}
 
-void TPolarCurve::ReadFormulas() { r_.Compile(panel_.Edit_Polar->Text()); }
+void TPolarCurve::ReadFormulas() { r_.Compile(fields_.R.Text()); }
 
 bool TPolarCurve::Sample(TWorldPoint& p) {
-    const long double t = Draw2D->VarT;
+    const long double t = draw2D_.VarT;
     double r = 0;
     if (!Value(r_, r)) return false;
     p.x = static_cast<double>(std::cos(t) * r);

@@ -5,12 +5,11 @@
 
 #include "graph2d/Draw2D.h"
 #include "graph2d/Points.h"
+#include "graph2d/platform/Controls.h"
 #include "lumora/CurveFormula.h"
 #include "lumora/CurveKind.h"
 
 namespace lumora {
-
-class TControl_Panel;
 
 // More samples than this in one curve are refused: the curve is traced without a pause.
 inline constexpr double MaxSamples = 10'000'000;
@@ -25,7 +24,7 @@ public:
     bool Trace() final;
 
 protected:
-    explicit TSegmentCurve(TControl_Panel& panel) : panel_(panel) {}
+    explicit TSegmentCurve(graph2d::TDraw2D& draw2D) : TCurveKind(draw2D) {}
     // The interval and its step; refuses them, with the error box, when they would not end.
     bool SetSampling(double s1, double s2, double ds);
     // Where the running value lives: the formula variable itself (VarX or VarT).
@@ -35,9 +34,7 @@ protected:
     // The sample at the variable's value; false when an evaluation failed (box shown).
     virtual bool Sample(graph2d::TWorldPoint& p) = 0;
     // An evaluation followed by the error test.
-    static bool Value(const TCurveFormula& formula, double& value);
-
-    TControl_Panel& panel_;
+    bool Value(const TCurveFormula& formula, double& value);
 
 private:
     double s1_ = 0, s2_ = 0, ds_ = 0;
@@ -46,13 +43,17 @@ private:
 // y = f(x) over x1 ... x2, in steps of 1/500 of the view's width.
 class TFunctionCurve : public TSegmentCurve {
 public:
-    explicit TFunctionCurve(TControl_Panel& panel);
+    struct TFields {
+        const graph2d::TEdit &F, &X1, &X2;
+    };
+    TFunctionCurve(graph2d::TDraw2D& draw2D, const TFields& fields);
     bool Prepare() override;
 
 private:
     double& Variable() override;
     void ReadFormulas() override;
     bool Sample(graph2d::TWorldPoint& p) override;
+    TFields fields_;
     TCurveFormula f_;
 };
 
@@ -62,8 +63,8 @@ public:
     bool ReadInterval() override;
 
 protected:
-    TParameterCurve(TControl_Panel& panel, const graph2d::TEdit& t1, const graph2d::TEdit& t2)
-        : TSegmentCurve(panel), t1_(t1), t2_(t2) {}
+    TParameterCurve(graph2d::TDraw2D& draw2D, const graph2d::TEdit& t1, const graph2d::TEdit& t2)
+        : TSegmentCurve(draw2D), t1_(t1), t2_(t2) {}
     double& Variable() override;
 
 private:
@@ -73,22 +74,30 @@ private:
 // x = X(t), y = Y(t).
 class TParametricCurve : public TParameterCurve {
 public:
-    explicit TParametricCurve(TControl_Panel& panel);
+    struct TFields {
+        const graph2d::TEdit &X, &Y, &T1, &T2;
+    };
+    TParametricCurve(graph2d::TDraw2D& draw2D, const TFields& fields);
 
 private:
     void ReadFormulas() override;
     bool Sample(graph2d::TWorldPoint& p) override;
+    TFields fields_;
     TCurveFormula x_, y_;
 };
 
 // r = r(t), drawn at (r cos t, r sin t); r is evaluated once for each coordinate.
 class TPolarCurve : public TParameterCurve {
 public:
-    explicit TPolarCurve(TControl_Panel& panel);
+    struct TFields {
+        const graph2d::TEdit &R, &T1, &T2;
+    };
+    TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields);
 
 private:
     void ReadFormulas() override;
     bool Sample(graph2d::TWorldPoint& p) override;
+    TFields fields_;
     TCurveFormula r_;
 };
 
