@@ -288,47 +288,35 @@ TEST_F(VintraTest, AFormulaInErrorStopsBeforeAnyPoint) {
     }
 }
 
-// A bound that does not evaluate: its message, and nothing drawn, axes neither.
-TEST_F(VintraTest, ABoundThatDoesNotEvaluateStopsBeforeDrawing) {
+// Input the run cannot use ends it with its box and no pause: a bound that does not
+// evaluate has its message and draws nothing, axes neither; zero segments or equal
+// view bounds are the division fault, and with no span to divide either, 0 / 0.
+TEST_F(VintraTest, ABoundOrSegmentCountThatCannotBeUsedEndsTheRunWithItsBox) {
     const struct {
-        const char* Edit;
+        std::vector<std::pair<const char*, const char*>> Fields;  // edit, text typed
+        TShownBox::Kind BoxKind;
         const char* Text;
-        const char* Message;
-    } cases[] = {{"EditX1", "ln(0)", "Nepřípustný argument logaritmu"},
-                 {"EditY2", "4+", "Chybný výraz"},
-                 {"EditT2", "1/0", "Dělení nulou"}};
+    } cases[] = {
+        {{{"EditX1", "ln(0)"}}, TShownBox::Error, "Nepřípustný argument logaritmu"},
+        {{{"EditY2", "4+"}}, TShownBox::Error, "Chybný výraz"},
+        {{{"EditT2", "1/0"}}, TShownBox::Error, "Dělení nulou"},
+        {{{"EditSeg", "0"}}, TShownBox::Fault, "Floating point division by zero"},
+        {{{"EditSeg", ""}}, TShownBox::Fault, "Floating point division by zero"},
+        {{{"EditSeg", "ten"}}, TShownBox::Fault, "Floating point division by zero"},
+        {{{"EditX2", "-4"}}, TShownBox::Fault, "Floating point division by zero"},
+        {{{"EditT2", "0"}, {"EditSeg", "0"}}, TShownBox::Fault, "Invalid floating point operation"},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
         Restart();
-        Set(c.Edit, c.Text);
+        for (const auto& [edit, text] : c.Fields) Set(edit, text);
         Draw();
-        ExpectBoxes({{TShownBox::Error, c.Message}});
-        EXPECT_TRUE(platform.Sleeps.empty()) << c.Text;
-        EXPECT_TRUE(AllWhite()) << c.Text;
+        ExpectBoxes({{c.BoxKind, c.Text}});
+        EXPECT_TRUE(platform.Sleeps.empty());
+        if (c.BoxKind == TShownBox::Error) {
+            EXPECT_TRUE(AllWhite());
+        }
     }
-}
-
-TEST_F(VintraTest, ZeroSegmentsOrEqualViewBoundsAreTheDivisionFault) {
-    const struct {
-        const char* Edit;
-        const char* Text;
-        const char* Fault;
-    } cases[] = {{"EditSeg", "0", "Floating point division by zero"},
-                 {"EditSeg", "", "Floating point division by zero"},
-                 {"EditSeg", "ten", "Floating point division by zero"},
-                 {"EditX2", "-4", "Floating point division by zero"}};
-    for (const auto& c : cases) {
-        Restart();
-        Set(c.Edit, c.Text);
-        Draw();
-        ExpectBoxes({{TShownBox::Fault, c.Fault}});
-        EXPECT_TRUE(platform.Sleeps.empty()) << c.Text;
-    }
-    // With no span to divide either: 0 / 0.
-    Restart();
-    Set("EditT2", "0");
-    Set("EditSeg", "0");
-    Draw();
-    ExpectBoxes({{TShownBox::Fault, "Invalid floating point operation"}});
 }
 
 // Runs whose points would not fit the 801 of Points1 are refused before the first point.
