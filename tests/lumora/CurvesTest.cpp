@@ -1,96 +1,94 @@
 // The function graph, the parametric and the polar curve: their samples, steps and
 // intervals, their errors, and what one curve of a family reads afresh.
+#include "tests/lumora/GoldenCurves.h"
 #include "tests/lumora/LumoraFixture.h"
 
-#include <cmath>
-#include <limits>
+#include <utility>
+#include <vector>
 
 namespace lumora::testing {
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-
-TSegments ParametricChain(const std::string& x, const std::string& y, double t1, double t2) {
-    return Chain(t1, t2, Step(t1, t2), [&](double t) -> std::optional<TWorldPoint> {
-        const std::optional<double> px = Value(x, t, 't'), py = Value(y, t, 't');
-        if (!px || !py) return std::nullopt;
-        return TWorldPoint{*px, *py};
-    });
-}
-
-TSegments PolarChain(const std::string& r, double t1, double t2) {
-    return Chain(t1, t2, Step(t1, t2), [&](double t) -> std::optional<TWorldPoint> {
-        const std::optional<double> radius = Value(r, t, 't');
-        if (!radius) return std::nullopt;
-        const long double lt = t;
-        return TWorldPoint{static_cast<double>(std::cos(lt) * *radius), static_cast<double>(std::sin(lt) * *radius)};
-    });
-}
+// The pixels of a sample, worked out by hand: column (x + 9) * 656 / 18 and row
+// 326 - y * 652 / 18, rounded. A segment's first pixel is drawn, so each sample that
+// starts a segment is one of the curve's pixels.
 
 // "2^x" from x = -8 in steps of 0.036 to the first sample beyond 8, on the axes.
+// Samples: x = -8, y = 1/256 at (36.4, 325.9); x = -8 + 222 * 0.036 = -0.008, y = 0.9945
+// at (327.7, 290.0); x = 3.016, y = 8.0892 at (437.9, 33.0).
 TEST_F(LumoraTest, TheDefaultFunctionGraph) {
     Click(*panel, "ButtonF");
     EXPECT_TRUE(platform.Boxes.empty());
-    const TSegments chain = FunctionChain("2^x", -8, 8, Step(-9, 9));
-    ASSERT_EQ(chain.size(), 445u);
-    EXPECT_EQ(chain.front().first.x, -8);
-    EXPECT_GT(chain.back().second.x, 8);
-    EXPECT_LT(chain.back().second.x, 8 + 0.036);
+    const TPixels curve = GoldenPixels(golden::DefaultFunction);
+    for (const auto& sample : {std::pair{36, 326}, {328, RowOf1}, {438, 33}}) EXPECT_TRUE(curve.count(sample));
     TExpectedPlot expected;
     expected.StandardAxes();
-    expected.Draw(chain);
+    expected.Mark(curve);
     ExpectPlotIs(expected.Plot);
 }
 
 // The four-leaved rose and the logarithmic spiral of the defaults, each of 500 or 501
-// segments whatever its interval.
+// segments whatever its interval. Samples: the rose at t = 0 in the origin (328, 326)
+// and at t = 50 steps = pi/5 at (6.9248, 5.0312), pixel (580.4, 143.8); the spiral at
+// t = -3 pi at (-0.1518, 0), pixel (322.5, 326), and after 250 steps, t = 0, at (1, 0),
+// pixel (364.4, 326).
 TEST_F(LumoraTest, TheDefaultParametricAndPolarCurves) {
+    const TPixels rose = GoldenPixels(golden::DefaultRose), spiral = GoldenPixels(golden::DefaultSpiral);
     struct {
         const char* Button;
-        TSegments Chain;
+        const TPixels& Curve;
+        std::vector<std::pair<int, int>> Samples;
     } cases[] = {
-        {"ButtonX", ParametricChain("9*sin(2*t)*cos(t)", "9*sin(2*t)*sin(t)", 0, 2 * Pi)},
-        {"ButtonY", ParametricChain("9*sin(2*t)*cos(t)", "9*sin(2*t)*sin(t)", 0, 2 * Pi)},
-        {"ButtonR", PolarChain("exp(t/5)", -3 * Pi, 3 * Pi)},
+        {"ButtonX", rose, {{328, 326}, {580, 144}}},
+        {"ButtonY", rose, {{328, 326}, {580, 144}}},
+        {"ButtonR", spiral, {{322, 326}, {364, 326}}},
     };
     Click(*panel, "RadioButton3");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button);
+        for (const auto& sample : c.Samples) EXPECT_TRUE(c.Curve.count(sample)) << sample.first << "," << sample.second;
         Click(*panel, "Button3");
         Click(*panel, c.Button);
-        EXPECT_TRUE(c.Chain.size() == 500 || c.Chain.size() == 501) << c.Chain.size();
         TExpectedPlot expected;
-        expected.Draw(c.Chain);
+        expected.Mark(c.Curve);
         ExpectPlotIs(expected.Plot);
     }
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
-// The test comes after the step: a reversed interval gives exactly one segment.
+// The test comes after the step: a reversed interval 2 ... -2 gives exactly one segment,
+// from the sample at 2 to the one a step (1/500 of the interval, or of the view) on,
+// its end pixel left out:
+// - 2^x: (2, 4) at (400.9, 181.1) to (2.036, 4.1011) at (402.2, 177.45);
+// - the rose: t = 2 at (2.8345, -6.1934), pixel (431.3, 550.3), to t = 1.992 at
+//   (2.7460, -6.1292), pixel (428.1, 548.0);
+// - the spiral: t = 2 at (-0.6208, 1.3565), pixel (305.4, 276.9), to t = 1.992 at
+//   (306.0, 276.8).
 TEST_F(LumoraTest, AReversedIntervalDrawsOneSegment) {
     struct {
         const char *Field1, *Field2, *Button;
-        TSegments Chain;
+        TPixels Segment;
     } cases[] = {
-        {"EditDefX1", "EditDefX2", "ButtonF", FunctionChain("2^x", 2, -2, Step(-9, 9))},
-        {"Editt1", "Editt2", "ButtonX", ParametricChain("9*sin(2*t)*cos(t)", "9*sin(2*t)*sin(t)", 2, -2)},
-        {"Editt1_Pol", "Editt2_pol", "ButtonR", PolarChain("exp(t/5)", 2, -2)},
+        {"EditDefX1", "EditDefX2", "ButtonF", {{401, 181}, {401, 180}, {401, 179}, {402, 178}}},
+        {"Editt1", "Editt2", "ButtonX", {{431, 550}, {430, 549}, {429, 549}}},
+        {"Editt1_Pol", "Editt2_pol", "ButtonR", {{305, 277}}},
     };
     Click(*panel, "RadioButton3");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button);
-        ASSERT_EQ(c.Chain.size(), 1u);
         Click(*panel, "Button3");
         Set(c.Field1, "2");
         Set(c.Field2, "-2");
         Click(*panel, c.Button);
         TExpectedPlot expected;
-        expected.Draw(c.Chain);
+        expected.Mark(c.Segment);
         ExpectPlotIs(expected.Plot);
     }
 }
 
 // The segments before the failing sample stay; the rest of the family is not drawn.
+// The last sample, -8 + 277 * 0.036 = 1.972, y = 0.1673, starts no segment; the one
+// before, 1.936, y = 0.2530, at (398.6, 316.8), starts the last.
 TEST_F(LumoraTest, ADomainErrorEndsTheRunWithTheCurveSoFar) {
     Set("EditFce", "sqrt(2-x)");
     Set("EditK2", "3");
@@ -99,11 +97,11 @@ TEST_F(LumoraTest, ADomainErrorEndsTheRunWithTheCurveSoFar) {
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Záporný argument odmocniny"});
     EXPECT_EQ(platform.ProcessCount, 0);
     EXPECT_EQ(platform.RepaintCount, repaints);
-    const TSegments chain = FunctionChain("sqrt(2-x)", -8, 8, Step(-9, 9));
-    ASSERT_EQ(chain.size(), 277u);  // the last sample not beyond 2 is -8 + 277 * 0.036
+    const TPixels curve = GoldenPixels(golden::SqrtUpToTwo);
+    EXPECT_TRUE(curve.count({399, 317}));
     TExpectedPlot expected;
     expected.StandardAxes();
-    expected.Draw(chain);
+    expected.Mark(curve);
     ExpectPlotIs(expected.Plot);
 }
 
@@ -147,21 +145,20 @@ TEST_F(LumoraTest, AFormulaEditedDuringAPauseDrawsTheNextCurve) {
 }
 
 // Samples whose pixel lies beyond the 32-bit range: their segments are left out, the
-// rest of the curve and of the family is drawn.
+// rest of the curve and of the family is drawn. Of "x*10^9" only the samples at
+// x = -0.044, -0.008 and 0.028 (rows 326 + 1.59e9, 326 + 2.9e8, 326 - 1.01e9) fit 32
+// bits; the segment between the first two lies below the plot, the one between the
+// last two, from column 327.7 to 329.0, crosses every row of the plot in column 328.
 TEST_F(LumoraTest, ASegmentWithoutAPixelIsLeftOut) {
     Family("1", "2", "1", false);
     Set("EditFce", "x*10^9");
     Click(*panel, "ButtonF");
     EXPECT_TRUE(platform.Boxes.empty());
     EXPECT_EQ(platform.ProcessCount, 2);
-    TSegments drawn;
-    for (const auto& segment : FunctionChain("x*10^9", -8, 8, Step(-9, 9))) {
-        auto fits = [](double y) { return std::fabs(326 - 652.0L / 18 * y) <= std::numeric_limits<std::int32_t>::max(); };
-        if (fits(segment.first.y) && fits(segment.second.y)) drawn.push_back(segment);
-    }
-    ASSERT_EQ(drawn.size(), 2u);  // the two segments around x = 0
+    TPixels column;
+    for (int j = 0; j < 652; ++j) column.insert({328, j});
     TExpectedPlot expected;
-    expected.Draw(drawn);
+    expected.Mark(column);
     ExpectPlotIs(expected.Plot);
 }
 

@@ -3,6 +3,7 @@
 #include "tests/lumora/LumoraFixture.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>

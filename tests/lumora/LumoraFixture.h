@@ -1,8 +1,8 @@
 #pragma once
 // lumora driven through its control window as a user drives it, with the scripted
-// platform standing in for the person. What a run should have drawn is drawn by the
-// test itself onto a second plot window, from samples it computes on its own, and the
-// two pictures are compared pixel by pixel.
+// platform standing in for the person. What a run should have drawn is put together on
+// a second plot window, the axes by the library's axes and the curve from its golden
+// pixels (GoldenCurves.h) or a literal, and the two pictures are compared pixel by pixel.
 #include "lumora/ControlPanel.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
@@ -10,19 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace lumora::testing {
 
 using graph2d::TColor;
-using graph2d::TWorldPoint;
 using testing_support::Click;
 using testing_support::ScriptedPlatform;
 using testing_support::TShownBox;
@@ -33,48 +31,30 @@ inline constexpr TColor Blue{0, 0, 200}, AxisRed{255, 0, 0}, White{255, 255, 255
 // Pixel rows of y = 1, 2, 3, 4 in the view -9 ... 9 on 652 rows: 326 - 652 / 18 * y, rounded.
 inline constexpr int RowOf1 = 290, RowOf2 = 254, RowOf3 = 217, RowOf4 = 181;
 
-using TSegments = std::vector<std::pair<TWorldPoint, TWorldPoint>>;
+// The pixels of one colour, as (column, row).
+using TPixels = std::set<std::pair<int, int>>;
 
-// A formula's value as the engine gives it, with one variable set and k; none when the
-// engine refuses it.
-inline std::optional<double> Value(const std::string& text, double value, char variable, double k = 1) {
-    graph2d::TFormulaContext context;
-    context.Dialect.Trunc = true;
-    context.VarK = k;
-    (variable == 'x' ? context.VarX : context.VarT) = value;
-    std::string error;
-    const double v = graph2d::EvaluateExpression(context, text, error);
-    if (!error.empty()) return std::nullopt;
-    return v;
+// A golden picture of GoldenCurves.h as pixels.
+inline TPixels GoldenPixels(std::string_view dump) {
+    TPixels pixels;
+    std::istringstream lines{std::string(dump)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        std::istringstream runs(line.substr(line.find(':') + 1));
+        const int row = std::stoi(line);
+        std::string run;
+        while (runs >> run) {
+            const std::size_t dash = run.find('-');
+            const int first = std::stoi(run), last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
+            for (int column = first; column <= last; ++column) pixels.insert({column, row});
+        }
+    }
+    return pixels;
 }
 
-// 1/500 of a width, with a 64-bit mantissa.
-inline double Step(double from, double to) { return static_cast<double>(0.002L * (static_cast<long double>(to) - from)); }
-
-// The chain of segments from s1 in steps of ds, each end computed afresh, until the sum
-// passes s2; it stops before a segment whose end has no value.
-inline TSegments Chain(double s1, double s2, double ds, const std::function<std::optional<TWorldPoint>(double)>& point) {
-    TSegments segments;
-    double s = s1;
-    do {
-        const std::optional<TWorldPoint> p = point(s);
-        s = static_cast<double>(static_cast<long double>(s) + ds);
-        const std::optional<TWorldPoint> q = point(s);
-        if (!p || !q) break;
-        segments.push_back({*p, *q});
-    } while (!(s > s2));
-    return segments;
-}
-
-inline TSegments FunctionChain(const std::string& f, double x1, double x2, double dx, double k = 1) {
-    return Chain(x1, x2, dx, [&](double x) -> std::optional<TWorldPoint> {
-        const std::optional<double> y = Value(f, x, 'x', k);
-        if (!y) return std::nullopt;
-        return TWorldPoint{x, *y};
-    });
-}
-
-// A plot window of lumora's kind, white, with a view; the test draws on it.
+// A plot window of lumora's kind, white, with a view; the test draws the axes the run
+// should have drawn on it and marks the curve's pixels.
 class TExpectedPlot {
 public:
     explicit TExpectedPlot(double x1 = -9, double x2 = 9, double y1 = -9, double y2 = 9)
@@ -93,8 +73,8 @@ public:
         Plot.DrawYAxis(-9, 9, 0, AxisRed);
         Plot.DrawHorizontal(-9, 9, 0, AxisRed);
     }
-    void Draw(const TSegments& segments, TColor c = Blue) {
-        for (const auto& [p, q] : segments) Plot.DrawSegment(p, q, c);
+    void Mark(const TPixels& pixels, TColor c = Blue) {
+        for (const auto& [column, row] : pixels) Plot.PutPixel(column, row, c);
     }
     graph2d::TDraw2D Plot;
 };
@@ -124,8 +104,6 @@ inline std::set<int> RowsWith(TColor c) {
     return rows;
 }
 
-// The pixels of one colour, as (column, row).
-using TPixels = std::set<std::pair<int, int>>;
 inline TPixels PixelsWith(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
 
 // The pixels of a column, or of a row, that an implicit curve can mark in lumora's plot:

@@ -3,6 +3,8 @@
 // the lines y = k, so each member of a family is one pixel row.
 #include "tests/lumora/LumoraFixture.h"
 
+#include <functional>
+
 namespace lumora::testing {
 namespace {
 
