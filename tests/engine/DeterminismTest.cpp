@@ -71,7 +71,7 @@ const TSweep Sweeps[] = {
     {"arctan(x)", {1e-10, 1e10, true, true}, {0, 0}, ReferenceArctan, 20000},
     {"arcsin(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return ReferenceArc(x, false); }, 20000},
     {"arccos(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return ReferenceArc(x, true); }, 20000},
-    // Powers near |b ln a| = 1, across six decades, and beyond 204 where the fast path ends.
+    // Powers near |b ln a| = 1, across six decades, and beyond 400 where the fast path ends.
     {"x^y", {0.5, 2}, {-2, 2}, testing::ReferencePower, 40000},
     {"x^y", {1e-3, 1e3, true}, {-30, 30}, testing::ReferencePower, 40000},
     {"x^y", {1e-14, 1e14, true}, {-20, 20}, testing::ReferencePower, 10000},

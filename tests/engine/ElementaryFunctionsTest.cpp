@@ -84,7 +84,7 @@ TEST(ElementaryFunctions, PowerAgreesWithTheReference) {
 
 // Arguments whose logarithm or power lies near the midpoint of two doubles, where the
 // x87's logl and expl part between processors. Expected: each step's exact value
-// rounded to 64 bits, then to 53, computed with mpmath at 400 bits. From |b ln a| = 204
+// rounded to 64 bits, then to 53, computed with mpmath at 400 bits. From |b ln a| = 400
 // on quadruple precision computes every power.
 TEST(ElementaryFunctions, QuadruplePrecisionDecidesNearTheMidpointOfTwoDoubles) {
     EXPECT_EQ(Function("ln").Engine(1.5441743226833062), Value(0.43448934852178417));

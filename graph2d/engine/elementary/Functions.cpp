@@ -4,8 +4,6 @@
 // in the last place of long double; where that leaves the double open (near a midpoint
 // between two doubles) quadruple precision decides.
 
-#include <cstdint>
-
 #include "graph2d/engine/Arithmetic.h"
 #include "graph2d/engine/elementary/Exponential.h"
 #include "graph2d/engine/elementary/Logarithm.h"
@@ -19,12 +17,12 @@ namespace {
 
 using elementary::Undecided;
 
-// How far, in units in the last place of long double, a fast routine may lie from the
-// exact value rounded to long double: its own error (0.51 for ln and exp, 0.8 for sine
-// and cosine) and the rounding of the exact value, with room to spare. The tangent's
-// quotient adds the errors of both and a rounding of its own.
-constexpr std::uint32_t FunctionSlack = 2;
-constexpr std::uint32_t TangentSlack = 8;
+// How far, in units of 2^-63 of the value, a fast routine may lie from the exact value
+// rounded to long double: its own error (0.51 units in the last place for ln and exp,
+// 0.8 for sine and cosine) and the rounding of the exact value, with room to spare. The
+// tangent's quotient adds the errors of both and two roundings: 3.6.
+constexpr Extended FunctionSlack = 2;
+constexpr Extended TangentSlack = 4;
 
 // At 2^63 and beyond the result is 0, as the x87 gives up reducing the argument there.
 constexpr double TrigLimit = 9223372036854775808.0;
@@ -75,7 +73,7 @@ double Exp(double x) {
 const char* Ln(double x, double& out) {
     if (!(Extended(x) > Eps)) [[unlikely]]
         return messages::BadLogArgument;
-    Extended v = LnExtended(x);  // |v| is 0 or a normal double
+    Extended v = LnExtended(x);
     if (Undecided(v, FunctionSlack)) [[unlikely]]
         v = elementary::LnQuad(x);
     out = Round(v);

@@ -15,20 +15,20 @@ namespace graph2d {
 namespace {
 
 // Our ln a lies within 1.01 units in its last place of the exact one rounded, so that
-// the products with b differ by up to 2.01 |y| units of 2^-63 |y|, y = b ln a, and e^y
-// by up to 4.02 |y| + 1.01 units of its own with our exp's error and the rounding.
-// From |y| = 204 on the slack would cover every double; below, e^y is a normal double.
-constexpr double FastPowerLimit = 204;
+// the products with b, y = b ln a, differ by up to 2.01 |y| 2^-63 with their roundings,
+// and e^y by as many times itself, 1.01 times 2^-63 more with our exp's error and the
+// rounding of the exact one. From |y| = 400 on that slack covers every double; below,
+// e^y is a normal double.
+constexpr Extended FastPowerLimit = 400;
 
-// e^(b ln a) for a > Eps. The slack goes through double: the x87's own conversion to an
-// integer would switch its rounding mode, slowly, twice.
+// e^(b ln a) for a > Eps.
 Extended PositiveBasePower(double a, double b) {
     const Extended y = Extended(b) * LnExtended(a);
-    const double ay = std::fabs(static_cast<double>(y));
+    const Extended ay = std::fabs(y);
     if (!(ay < FastPowerLimit)) [[unlikely]]
         return elementary::PowerQuad(a, b);
     const Extended v = ExpExtended(y);
-    if (elementary::NearMidpoint(v, 2 + static_cast<std::uint32_t>(5 * ay))) [[unlikely]]
+    if (elementary::Undecided(v, 1.5L + 2.5L * ay)) [[unlikely]]
         return elementary::PowerQuad(a, b);
     return v;
 }

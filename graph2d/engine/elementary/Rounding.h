@@ -1,27 +1,19 @@
 #pragma once
-// Whether a fast routine's long double is sure to round to the same double as the exact
-// value rounded to long double. A long double within `slack` units in its last place of
-// that value can round to another double only where the two straddle a midpoint between
-// two doubles: where its 11 significand bits below those of a double lie within `slack`
-// of 0x400. Below the normal doubles the midpoints lie elsewhere; there it is never sure.
-
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
+// Whether a fast routine's long double v is sure to round to the same double as the
+// exact value rounded to long double, given that the two lie within `slack` times
+// 2^-63 |v| of each other (a unit in the last place of long double is at most 2^-63 |v|):
+// sure unless a rounding boundary of the doubles, a midpoint between two of them, lies
+// that near. Arithmetic on the x87 alone: reading v's low bits through memory would stall,
+// as the x87 does not forward its 80-bit stores to narrower loads. It also holds below
+// the normal doubles, whose midpoints lie elsewhere.
 
 #include "graph2d/engine/Extended.h"
 
 namespace graph2d::elementary {
 
-[[gnu::always_inline]] inline bool NearMidpoint(Extended v, std::uint32_t slack) {
-    std::uint64_t significand;
-    std::memcpy(&significand, &v, sizeof significand);  // the x87 format: the significand first
-    return (static_cast<std::uint32_t>(significand) & 0x7FFu) - (0x400u - slack) <= 2 * slack;
-}
-
-[[gnu::always_inline]] inline bool Undecided(Extended v, std::uint32_t slack) {
-    return NearMidpoint(v, slack) || (std::fabs(v) < DBL_MIN && v != 0);
+[[gnu::always_inline]] inline bool Undecided(Extended v, Extended slack) {
+    const Extended d = v * (slack * 0x1p-63L);
+    return static_cast<double>(v + d) != static_cast<double>(v - d);
 }
 
 }  // namespace graph2d::elementary
