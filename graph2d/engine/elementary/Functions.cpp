@@ -53,12 +53,14 @@ const char* Tan(double x, double& out) {
         SinCosExtended(x, s, c);
     // Near Eps the cosine's last unit decides whether there is a tangent at all.
     if (std::fabs(c) < 2 * Eps && std::fabs(x) < TrigLimit) [[unlikely]]
-        s = elementary::SinQuad(x), c = elementary::CosQuad(x);
+        elementary::SinCosQuad(x, s, c);
     if (!(std::fabs(c) > Eps))
         return messages::UndefinedTangent;
     Extended q = s / c;
-    if (Undecided(q, TangentSlack)) [[unlikely]]
-        q = elementary::SinQuad(x) / elementary::CosQuad(x);
+    if (Undecided(q, TangentSlack)) [[unlikely]] {
+        elementary::SinCosQuad(x, s, c);
+        q = s / c;
+    }
     out = Round(q);
     return nullptr;
 }

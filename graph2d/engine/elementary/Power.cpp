@@ -21,15 +21,26 @@ namespace {
 // e^y is a normal double.
 constexpr Extended FastPowerLimit = 400;
 
+// With ln a from quadruple precision y is exact, and only our exp's error is left.
+[[gnu::noinline]] Extended DecidedPower(double a, double b) {
+    const Extended y = Extended(b) * elementary::LnQuad(a);
+    if (std::fabs(y) < FastPowerLimit) {
+        const Extended v = ExpExtended(y);
+        if (!elementary::Undecided(v, 2))
+            return v;
+    }
+    return elementary::ExpQuad(y);
+}
+
 // e^(b ln a) for a > Eps.
 Extended PositiveBasePower(double a, double b) {
     const Extended y = Extended(b) * LnExtended(a);
     const Extended ay = std::fabs(y);
     if (!(ay < FastPowerLimit)) [[unlikely]]
-        return elementary::PowerQuad(a, b);
+        return DecidedPower(a, b);
     const Extended v = ExpExtended(y);
     if (elementary::Undecided(v, 1.5L + 2.5L * ay)) [[unlikely]]
-        return elementary::PowerQuad(a, b);
+        return DecidedPower(a, b);
     return v;
 }
 

@@ -17,10 +17,9 @@ Extended ExpQuad(Extended x);
 Extended SinQuad(double x);
 Extended CosQuad(double x);
 Extended ArctanQuad(Extended x);
+// Both at the price of one reduction.
+void SinCosQuad(double x, Extended& sin, Extended& cos);
 
-// e^(b ln a) as the engine takes it: ln a rounded to long double, its product with b
-// rounded to long double, and e to that power rounded to long double.
-Extended PowerQuad(double a, double b);
 
 // x^n rounded to long double.
 Extended IntPowerQuad(double x, std::uint32_t n);
