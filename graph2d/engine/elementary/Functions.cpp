@@ -47,20 +47,33 @@ double Cos(double x) {
     return static_cast<double>(v);
 }
 
-const char* Tan(double x, double& out) {
+namespace {
+
+// The tangent from the exact sine and cosine rounded to long double. Out of line, and
+// with its own long doubles, so that the fast path keeps its own in registers.
+[[gnu::noinline]] const char* TanQuad(double x, double& out) {
     Extended s = 0, c = 0;
     if (std::fabs(x) < TrigLimit)
-        SinCosExtended(x, s, c);
-    // Near Eps the cosine's last unit decides whether there is a tangent at all.
-    if (std::fabs(c) < 2 * Eps && std::fabs(x) < TrigLimit) [[unlikely]]
         elementary::SinCosQuad(x, s, c);
     if (!(std::fabs(c) > Eps))
         return messages::UndefinedTangent;
-    Extended q = s / c;
-    if (Undecided(q, TangentSlack)) [[unlikely]] {
-        elementary::SinCosQuad(x, s, c);
-        q = s / c;
-    }
+    out = Round(s / c);
+    return nullptr;
+}
+
+}  // namespace
+
+const char* Tan(double x, double& out) {
+    if (!(std::fabs(x) < elementary::TrigReductionLimit)) [[unlikely]]
+        return TanQuad(x, out);
+    Extended s, c;
+    SinCosExtended(x, s, c);
+    // Near Eps the cosine's last unit decides whether there is a tangent at all.
+    if (!(std::fabs(c) > 2 * Eps)) [[unlikely]]
+        return TanQuad(x, out);
+    const Extended q = s / c;
+    if (Undecided(q, TangentSlack)) [[unlikely]]
+        return TanQuad(x, out);
     out = Round(q);
     return nullptr;
 }
