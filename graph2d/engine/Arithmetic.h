@@ -9,11 +9,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "graph2d/engine/Extended.h"
 #include "graph2d/engine/Messages.h"
 
 namespace graph2d {
-
-using Extended = long double;
 
 inline constexpr Extended Eps = 1e-15L;
 inline constexpr double PiDouble = 3.141592653589793;
@@ -45,6 +44,7 @@ inline const char* Divide(double a, double b, double& out) {
 }
 
 // Repeated multiplication, |n| times, each product rounded; 1 / product for negative n.
+// Beyond 2^20 multiplications the rest of the power is taken at once.
 double IntPower(int n, double x);
 
 // n! in 32-bit signed arithmetic; 13! and beyond is an IntegerOverflowFault.
@@ -73,7 +73,7 @@ inline double Cube(double a) { return Multiply(Multiply(a, a), a); }
 double Sin(double x);
 double Cos(double x);
 double Exp(double x);
-inline double Arctan(double x) { return Round(std::atan(Extended(x))); }
+double Arctan(double x);
 inline double Sqr(double x) { return Multiply(x, x); }
 inline double Abs(double x) { return std::fabs(x); }
 

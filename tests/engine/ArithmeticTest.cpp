@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <climits>
 #include <cmath>
@@ -39,10 +40,26 @@ TEST(IntPower, RepeatedMultiplication) {
     }
 }
 
+// Each product rounded to long double and then to double, as the loop is defined.
+double PlainLoop(int n, double x) {
+    double r = 1;
+    for (int k = 0; k < n; ++k)
+        r = static_cast<double>(static_cast<long double>(r) * x);
+    return r;
+}
+
+// Up to 2^20 multiplications the loop runs exactly, its last steps included.
+TEST(IntPower, FollowsTheLoopForAMillionSteps) {
+    for (const auto& [n, x] : {std::pair{1075, 1.5}, {100000, 0.999}, {1048576, 1.0000001}, {1048576, 0.99999999}}) {
+        EXPECT_EQ(IntPower(n, x), PlainLoop(n, x)) << x << "^" << n;
+        EXPECT_EQ(IntPower(n, -x), (n % 2 ? -1 : 1) * PlainLoop(n, x)) << x << "^" << n;
+    }
+}
+
 TEST(IntPower, HugeExponentsFinishCloseToThePower) {
     for (const double x : {1.0000001, 1.0000000000000002, 0.9999999999, -1.0000000001}) {
         const double v = IntPower(INT_MAX, x);
-        const double exact = static_cast<double>(std::pow(static_cast<long double>(x), static_cast<long double>(INT_MAX)));
+        const double exact = static_cast<double>(powq(x, INT_MAX));
         EXPECT_NEAR(v, exact, std::fabs(exact) * 1e-12) << x;
     }
 }

@@ -34,25 +34,23 @@ const TElementary& Function(const std::string& name) {
     throw std::invalid_argument(name);
 }
 
-// How far each function may stray: the largest error of our long double routines in
-// units in their last place, the share of their doubles that differ from those of the
-// correctly rounded long double, and the share of engine values that differ from those
-// it gave with the C library. Sine and cosine round twice more than exp and ln; the
-// tangent is their quotient. Near a midpoint between two doubles the library decides
-// the logarithm, which it misrounds a fifth of the time, so ln never parts from it.
+// How far our long double routines may stray: their largest error in units in their
+// last place, and the share of their doubles that differ from those of the correctly
+// rounded long double. Sine and cosine round twice more than exp and ln; the tangent is
+// their quotient. The engine's outcomes, which decide those cases in quadruple
+// precision, never differ from the reference.
 struct Bounds {
     const char* Name;
-    double Ulp, OffCorrect, OffLibrary;
+    double Ulp, OffCorrect;
 };
 
 const Bounds BoundsOf[] = {
-    {"sin", 1, 1e-4, 1e-4}, {"cos", 1, 1e-4, 1e-4}, {"tan", 2.5, 5e-4, 1e-4},
-    {"exp", 0.6, 1e-4, 1e-4}, {"ln", 0.6, 1e-4, 0},
+    {"sin", 1, 1e-4}, {"cos", 1, 1e-4}, {"tan", 2.5, 5e-4}, {"exp", 0.6, 1e-4}, {"ln", 0.6, 1e-4},
 };
 
 // A sample of the full run in bench/elementary_accuracy: random arguments over each
 // range, then every edge.
-TEST(ElementaryFunctions, SampleAgainstQuadruplePrecisionAndTheCLibrary) {
+TEST(ElementaryFunctions, SampleAgainstQuadruplePrecision) {
     constexpr int PerRange = 20000;
     for (const Bounds& bounds : BoundsOf) {
         const TElementary& f = Function(bounds.Name);
@@ -65,35 +63,35 @@ TEST(ElementaryFunctions, SampleAgainstQuadruplePrecisionAndTheCLibrary) {
             testing::Measure(f, x, tally);
         EXPECT_LE(tally.MaxUlp, bounds.Ulp) << f.Name << " at " << testing::ShowNumber(tally.WorstArgument);
         EXPECT_LE(tally.OffCorrect, tally.Count * bounds.OffCorrect) << f.Name;
-        EXPECT_LE(tally.OffLibrary, tally.Count * bounds.OffLibrary) << f.Name;
-        EXPECT_EQ(tally.BeyondOneUlp, 0) << f.Name;
+        EXPECT_EQ(tally.OffReference, 0) << f.Name;
     }
 }
 
-// Where |b ln a| is large, a unit in the last place of ln a grows in the power, and
-// the two sides' exponents differ the most: there the library decides most powers.
-TEST(ElementaryFunctions, PowerAgreesWithTheCLibrary) {
+// Where |b ln a| is large, a unit in the last place of ln a grows in the power: there
+// quadruple precision decides most powers.
+TEST(ElementaryFunctions, PowerAgreesWithTheReference) {
     constexpr int Pairs = 20000;
     for (const bool grid : {true, false}) {
         TTally tally;
         std::mt19937_64 random(15);
         for (int i = 0; i < Pairs; ++i) {
             const auto [a, b] = testing::DrawPower(grid, random);
-            tally.AddAgreement(testing::EnginePower(a, b), testing::LibraryPower(a, b));
+            tally.AddAgreement(testing::EnginePower(a, b), testing::ReferencePower(a, b));
         }
-        EXPECT_EQ(tally.OffLibrary, 0) << grid;
+        EXPECT_EQ(tally.OffReference, 0) << grid;
     }
 }
 
-// Arguments where our long double logarithm or power and the C library's round to
-// neighbouring doubles: the engine gives the library's. From |b ln a| = 204 on the
-// library computes every power.
-TEST(ElementaryFunctions, TheCLibraryDecidesNearTheMidpointOfTwoDoubles) {
-    EXPECT_EQ(Function("ln").Engine(1.5441743226833062), Value(0.43448934852178422));
-    EXPECT_EQ(Function("ln").Engine(1.585078653115636), Value(0.460634029514848));
-    EXPECT_EQ(testing::EnginePower(1.7337250038817018, 25.845596863564793), Value(1501710.5593957326));
-    EXPECT_EQ(testing::EnginePower(1.561681256428274, 11.116386562366962), Value(141.92141417943452));
-    EXPECT_EQ(testing::EnginePower(0.5, 300.5), Value(3.4712532787905901e-91));
+// Arguments whose logarithm or power lies near the midpoint of two doubles, where the
+// x87's logl and expl part between processors. Expected: each step's exact value
+// rounded to 64 bits, then to 53, computed with mpmath at 400 bits. From |b ln a| = 400
+// on quadruple precision computes every power.
+TEST(ElementaryFunctions, QuadruplePrecisionDecidesNearTheMidpointOfTwoDoubles) {
+    EXPECT_EQ(Function("ln").Engine(1.5441743226833062), Value(0.43448934852178417));
+    EXPECT_EQ(Function("ln").Engine(1.585078653115636), Value(0.46063402951484794));
+    EXPECT_EQ(testing::EnginePower(1.7337250038817018, 25.845596863564793), Value(1501710.5593957324));
+    EXPECT_EQ(testing::EnginePower(1.561681256428274, 11.116386562366962), Value(141.9214141794345));
+    EXPECT_EQ(testing::EnginePower(0.5, 300.5), Value(3.47125327879059e-91));
     EXPECT_EQ(testing::EnginePower(10, -250.25), Value(5.6234132519034905e-251));
 }
 
@@ -103,7 +101,8 @@ struct ValueCase {
     double Expected;
 };
 
-// Exact values rounded to long double, then to double, as the engine rounds: multiples
+// Exact values rounded to long double, then to double, as the engine rounds (mpmath at
+// 400 bits, rounded to 64 bits, then to 53): multiples
 // of pi/2 down to the worst reduction below 2^20, both sides of 2^20, the ends of exp's
 // reduction and ln near 1 and at the ends of its range.
 const ValueCase ValueCases[] = {
@@ -115,6 +114,9 @@ const ValueCase ValueCases[] = {
     {"sin", 1e6, -0.34999350217129294},
     {"cos", 1048575.5, 0.9867166399134658},
     {"sin", 1048576, 0.3304931400217347},
+    {"sin", 1e15, 0.8582727931702359},
+    {"cos", 1e15, -0.5131937377869703},
+    {"sin", 0x1p62 + 1024, -0.5812735352064279},
     {"tan", 0.7853981633974483, 0.9999999999999999},
     {"exp", 1, 2.718281828459045},
     {"exp", -1, 0.36787944117144233},

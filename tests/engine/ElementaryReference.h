@@ -1,7 +1,9 @@
 #pragma once
-// The elementary functions against quadruple precision (libquadmath), and the engine's
-// values against those it gave with the C library's long double functions. The engine
-// tests run a sample of these arguments; bench/elementary_accuracy runs them in full.
+// The elementary functions against quadruple precision (libquadmath, software
+// arithmetic, so the same on every processor): our long double routines against the
+// exact values, and the engine's doubles against the reference, in which each
+// elementary step is its exact value rounded to long double. The engine tests run a
+// sample of these arguments; bench/elementary_accuracy runs them in full.
 
 #include <quadmath.h>
 
@@ -13,9 +15,9 @@
 #include <vector>
 
 #include "graph2d/engine/Engine.h"
-#include "graph2d/engine/Exponential.h"
-#include "graph2d/engine/Logarithm.h"
-#include "graph2d/engine/Trigonometry.h"
+#include "graph2d/engine/elementary/Exponential.h"
+#include "graph2d/engine/elementary/Logarithm.h"
+#include "graph2d/engine/elementary/Trigonometry.h"
 #include "tests/engine/Outcome.h"
 
 namespace graph2d::testing {
@@ -28,11 +30,24 @@ struct TRange {
     bool Signed = false;
 };
 
+// A uniform double in [0, 1): the generator's top 53 bits. The standard fixes
+// mt19937_64's sequence but not that of its distributions.
+inline double Unit(std::mt19937_64& random) { return static_cast<double>(random() >> 11) * 0x1p-53; }
+
+inline double Uniform(double low, double high, std::mt19937_64& random) {
+    return low + (high - low) * Unit(random);
+}
+
+// Geometric: a whole binary exponent drawn uniformly, then a uniform significand, until
+// the number lies in the range; only exact operations, no library function.
 inline double Draw(const TRange& range, std::mt19937_64& random) {
     if (!range.Geometric)
-        return std::uniform_real_distribution<double>(range.Low, range.High)(random);
-    const double e = std::uniform_real_distribution<double>(std::log2(range.Low), std::log2(range.High))(random);
-    const double x = std::exp2(e);
+        return std::fmin(Uniform(range.Low, range.High, random), range.High);
+    const int low = std::ilogb(range.Low), high = std::ilogb(range.High);
+    double x;
+    do
+        x = std::ldexp(1 + Unit(random), low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)));
+    while (x < range.Low || x > range.High);
     return range.Signed && (random() & 1) ? -x : x;
 }
 
@@ -47,7 +62,8 @@ TOutcome OutcomeOf(F operation) {
     });
 }
 
-// The engine now, and as it was on the C library's long double functions.
+// The engine, and the reference: each step's exact value rounded to long double, then
+// the formula's long double arithmetic, then rounded to double.
 inline TOutcome EngineSin(double x) { return OutcomeOf([&](double& o) { return o = Sin(x), nullptr; }); }
 inline TOutcome EngineCos(double x) { return OutcomeOf([&](double& o) { return o = Cos(x), nullptr; }); }
 inline TOutcome EngineTan(double x) { return OutcomeOf([&](double& o) { return Tan(x, o); }); }
@@ -56,19 +72,22 @@ inline TOutcome EngineLn(double x) { return OutcomeOf([&](double& o) { return Ln
 
 inline bool Reduced(double x) { return std::fabs(x) < 0x1p63; }
 
-inline TOutcome LibrarySin(double x) {
-    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(sinl(x)) : 0.0, nullptr; });
+// Quadruple precision rounded to long double, once, in software.
+inline long double Ld(__float128 q) { return static_cast<long double>(q); }
+
+inline TOutcome ReferenceSin(double x) {
+    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(Ld(sinq(x))) : 0.0, nullptr; });
 }
 
-inline TOutcome LibraryCos(double x) {
-    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(cosl(x)) : 0.0, nullptr; });
+inline TOutcome ReferenceCos(double x) {
+    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(Ld(cosq(x))) : 0.0, nullptr; });
 }
 
-inline TOutcome LibraryExp(double x) { return OutcomeOf([&](double& o) { return o = Round(expl(x)), nullptr; }); }
+inline TOutcome ReferenceExp(double x) { return OutcomeOf([&](double& o) { return o = Round(Ld(expq(x))), nullptr; }); }
 
-inline TOutcome LibraryTan(double x) {
+inline TOutcome ReferenceTan(double x) {
     return OutcomeOf([&](double& o) -> const char* {
-        const long double s = Reduced(x) ? sinl(x) : 0.0L, c = Reduced(x) ? cosl(x) : 0.0L;
+        const long double s = Reduced(x) ? Ld(sinq(x)) : 0.0L, c = Reduced(x) ? Ld(cosq(x)) : 0.0L;
         if (!(std::fabs(c) > Eps))
             return messages::UndefinedTangent;
         o = Round(s / c);
@@ -76,18 +95,21 @@ inline TOutcome LibraryTan(double x) {
     });
 }
 
-inline TOutcome LibraryLn(double x) {
+inline TOutcome ReferenceLn(double x) {
     return OutcomeOf([&](double& o) -> const char* {
         if (!(x > Eps))
             return messages::BadLogArgument;
-        o = Round(logl(x));
+        o = Round(Ld(logq(x)));
         return nullptr;
     });
 }
 
 // The power where it takes e^(b ln a): a above Eps and b not whole.
-inline TOutcome LibraryPower(double a, double b) {
-    return OutcomeOf([&](double& o) { return o = Round(expl(b * logl(a))), nullptr; });
+inline TOutcome ReferencePower(double a, double b) {
+    return OutcomeOf([&](double& o) {
+        const long double y = static_cast<long double>(b) * Ld(logq(a));
+        return o = Round(Ld(expq(y))), nullptr;
+    });
 }
 
 inline TOutcome EnginePower(double a, double b) {
@@ -95,14 +117,14 @@ inline TOutcome EnginePower(double a, double b) {
 }
 
 // One function of one argument: its long double routine, where that hands the argument
-// to the C library, the exact value, and the engine's outcome now and as it was.
+// to quadruple precision, the exact value, and the engine's outcome and the reference.
 struct TElementary {
     const char* Name;
     long double (*Ours)(double);
     bool (*Delegated)(double);
     __float128 (*Exact)(double);
     TOutcome (*Engine)(double);
-    TOutcome (*Library)(double);
+    TOutcome (*Reference)(double);
     std::vector<TRange> Ranges;
     std::vector<double> Edges;
 };
@@ -117,7 +139,7 @@ inline std::vector<double> TrigEdges() {
     for (int k = 1; k <= 64; ++k)
         v.push_back(k * 1.5707963267948966);
     for (int k = 667500; k <= 667600; ++k)
-        v.push_back(k * 1.5707963267948966);  // across 2^20, where the C library takes over
+        v.push_back(k * 1.5707963267948966);  // across 2^20, where quadruple precision takes over
     const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i)
         v.insert(v.end(), {std::nextafter(v[i], -INFINITY), std::nextafter(v[i], INFINITY)});
@@ -148,7 +170,7 @@ inline std::vector<double> LnEdges() {
     return v;
 }
 
-// Our long double routines, and where they hand the argument to the C library.
+// Our long double routines, and where they hand the argument to quadruple precision.
 inline long double OurSin(double x) { return SinExtended(x); }
 inline long double OurCos(double x) { return CosExtended(x); }
 inline long double OurExp(double x) { return ExpExtended(x); }
@@ -174,13 +196,13 @@ inline const std::vector<TElementary>& Elementaries() {
     const std::vector<TRange> trig = {{-0.7853981633974483, 0.7853981633974483}, {-10, 10}, {-1000, 1000},
                                       {-1048576, 1048576}, {1e-300, 1e-3, true, true}, {1048576, 1e15, true, true}};
     static const std::vector<TElementary> functions = {
-        {"sin", OurSin, TrigDelegated, ExactSin, EngineSin, LibrarySin, trig, TrigEdges()},
-        {"cos", OurCos, TrigDelegated, ExactCos, EngineCos, LibraryCos, trig, TrigEdges()},
-        {"tan", OurTan, TrigDelegated, ExactTan, EngineTan, LibraryTan,
+        {"sin", OurSin, TrigDelegated, ExactSin, EngineSin, ReferenceSin, trig, TrigEdges()},
+        {"cos", OurCos, TrigDelegated, ExactCos, EngineCos, ReferenceCos, trig, TrigEdges()},
+        {"tan", OurTan, TrigDelegated, ExactTan, EngineTan, ReferenceTan,
          {{-1.5707963267948966, 1.5707963267948966}, {-10, 10}, {-1000, 1000}, {-1048576, 1048576}}, TrigEdges()},
-        {"exp", OurExp, ExpDelegated, ExactExp, EngineExp, LibraryExp,
+        {"exp", OurExp, ExpDelegated, ExactExp, EngineExp, ReferenceExp,
          {{-1, 1}, {-10, 10}, {-708, 708}, {1e-300, 1e-3, true, true}, {-745, -708}}, ExpEdges()},
-        {"ln", OurLn, LnDelegated, ExactLn, EngineLn, LibraryLn,
+        {"ln", OurLn, LnDelegated, ExactLn, EngineLn, ReferenceLn,
          {{0.5, 2}, {0.984375, 1.015625}, {1e-15, 100}, {1e-15, 1e15, true}, {1e-15, 1.7e308, true}}, LnEdges()},
     };
     return functions;
@@ -203,26 +225,26 @@ struct TTally {
     long Count = 0;
     double MaxUlp = 0;  // of our own routines, against the exact value
     double WorstArgument = 0;
-    double MaxUlpLibrary = 0;  // where they hand the argument to the C library
-    long OffCorrect = 0;       // double differs from that of the correctly rounded long double
-    long OffLibrary = 0;       // engine outcome differs from the C library's
+    double MaxUlpQuad = 0;     // where they hand the argument to quadruple precision
+    long OffCorrect = 0;       // routine's double differs from that of the correctly rounded long double
+    long OffReference = 0;     // engine outcome differs from the reference
     long BeyondOneUlp = 0;     // of those, by more than one unit of the double, or in kind
 
-    void AddAgreement(const TOutcome& engine, const TOutcome& library) {
+    void AddAgreement(const TOutcome& engine, const TOutcome& reference) {
         ++Count;
-        if (engine == library)
+        if (engine == reference)
             return;
-        ++OffLibrary;
+        ++OffReference;
         const bool values =
-            engine.Message.empty() && library.Message.empty() && !engine.FaultType && !library.FaultType;
-        if (!values || !OneUlpApart(engine.Value, library.Value))
+            engine.Message.empty() && reference.Message.empty() && !engine.FaultType && !reference.FaultType;
+        if (!values || !OneUlpApart(engine.Value, reference.Value))
             ++BeyondOneUlp;
     }
 
     void AddAccuracy(double x, long double v, __float128 exact, bool delegated) {
         const double u = UlpError(v, exact);
         if (delegated)
-            MaxUlpLibrary = std::fmax(MaxUlpLibrary, u);
+            MaxUlpQuad = std::fmax(MaxUlpQuad, u);
         else if (!(u <= MaxUlp))
             MaxUlp = u, WorstArgument = x;
         if (static_cast<double>(v) != static_cast<double>(static_cast<long double>(exact)))
@@ -230,8 +252,8 @@ struct TTally {
     }
 
     void Add(const TTally& t) {
-        Count += t.Count, OffCorrect += t.OffCorrect, OffLibrary += t.OffLibrary, BeyondOneUlp += t.BeyondOneUlp;
-        MaxUlpLibrary = std::fmax(MaxUlpLibrary, t.MaxUlpLibrary);
+        Count += t.Count, OffCorrect += t.OffCorrect, OffReference += t.OffReference, BeyondOneUlp += t.BeyondOneUlp;
+        MaxUlpQuad = std::fmax(MaxUlpQuad, t.MaxUlpQuad);
         if (t.MaxUlp > MaxUlp)
             MaxUlp = t.MaxUlp, WorstArgument = t.WorstArgument;
     }
@@ -243,7 +265,7 @@ inline void Measure(const TElementary& f, double x, TTally& tally) {
     const __float128 exact = f.Exact(x);
     if (std::isfinite(v) && finiteq(exact))
         tally.AddAccuracy(x, v, exact, f.Delegated(x));
-    tally.AddAgreement(f.Engine(x), f.Library(x));
+    tally.AddAgreement(f.Engine(x), f.Reference(x));
 }
 
 // The power's pairs where it takes e^(b ln a): the benchmark's (1 + 1/(k x))^(k x)
@@ -251,26 +273,12 @@ inline void Measure(const TElementary& f, double x, TTally& tally) {
 // the last place of ln a grows by up to |b ln a| < 210.
 inline std::pair<double, double> DrawPower(bool grid, std::mt19937_64& random) {
     for (;;) {
-        const double kx = std::uniform_real_distribution<double>(-8, 8)(random);
+        const double kx = Uniform(-8, 8, random);
         const double a = grid ? 1 + 1 / kx : Draw({1e-3, 1e3, true}, random);
-        const double b = grid ? kx : std::uniform_real_distribution<double>(-30, 30)(random);
+        const double b = grid ? kx : Uniform(-30, 30, random);
         if (a > Eps && b != std::nearbyint(b))
             return {a, b};
     }
 }
-
-// Where the engine and the C library differ: which of them is nearer a^b.
-struct TCloseness {
-    long Nearer = 0;
-    long Farther = 0;
-
-    void Add(const TOutcome& engine, const TOutcome& library, __float128 exact) {
-        if (engine == library || !engine.Message.empty() || engine.FaultType || library.FaultType)
-            return;
-        const __float128 e = fabsq(engine.Value - exact), l = fabsq(library.Value - exact);
-        Nearer += e < l;
-        Farther += e > l;
-    }
-};
 
 }  // namespace graph2d::testing

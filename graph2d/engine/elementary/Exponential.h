@@ -7,14 +7,15 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graph2d/engine/ElementaryTables.h"
+#include "graph2d/engine/elementary/ElementaryTables.h"
+#include "graph2d/engine/elementary/Quadruple.h"
 
 namespace graph2d {
 
 namespace elementary {
 
 // Within it 2^m is a normal double and k = 128 m + j has at most 18 bits; beyond it the
-// result overflows a double or falls below its normal range, left to the C library.
+// result overflows a double or falls below its normal range, left to quadruple precision.
 inline constexpr double ExpReductionLimit = 708;
 
 // Adding it to a long double of magnitude below 2^62 rounds that to a whole number.
@@ -26,11 +27,11 @@ inline double PowerOfTwo(std::int64_t m) { return std::bit_cast<double>(static_c
 }  // namespace elementary
 
 // Within about 0.51 units in the last place of long double; from |x| = 708 on, and for
-// NaN, the C library's.
+// NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended ExpExtended(Extended x) {
     using namespace elementary;
     if (!(std::fabs(x) < ExpReductionLimit))
-        return std::exp(x);
+        return ExpQuad(x);
     // k = x 128 / ln 2 rounded to a whole number, in long double: a power's exponent
     // comes as one, and the way through double and back would cost more than this.
     const Extended k = (x * By128OverLn2 + RoundingShiftExtended) - RoundingShiftExtended;

@@ -8,17 +8,18 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graph2d/engine/ElementaryTables.h"
-#include "graph2d/engine/Estrin.h"
+#include "graph2d/engine/elementary/ElementaryTables.h"
+#include "graph2d/engine/elementary/Estrin.h"
+#include "graph2d/engine/elementary/Quadruple.h"
 
 namespace graph2d {
 
 // For x > 0; within about 0.51 units in the last place of long double. Below the
-// normal doubles, and for infinity and NaN, the C library's.
+// normal doubles, and for infinity and NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended LnExtended(double x) {
     using namespace elementary;
     if (!(x >= DBL_MIN && x <= DBL_MAX))
-        return std::log(Extended(x));
+        return LnQuad(x);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     // The mantissa's first 8 bits, rounded to 7, choose the bucket; from LogFoldBucket
     // on the table holds m/2, so that numbers just below 1 land next to the first

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graph2d/engine/ElementaryTables.h"
-#include "graph2d/engine/Estrin.h"
+#include "graph2d/engine/elementary/ElementaryTables.h"
+#include "graph2d/engine/elementary/Estrin.h"
+#include "graph2d/engine/elementary/Quadruple.h"
 
 namespace graph2d {
 
@@ -73,10 +74,10 @@ struct TReduced {
 }  // namespace elementary
 
 // For |x| below 2^20, within about 0.8 units in the last place of long double; beyond,
-// and for NaN, the C library's.
+// and for NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended SinExtended(double x) {
     if (!(std::fabs(x) < elementary::TrigReductionLimit))
-        return std::sin(Extended(x));
+        return elementary::SinQuad(x);
     if (x == 0)
         return x;  // keeps the sign of zero, which the sum in SinKernel would lose
     const elementary::TReduced r = elementary::Reduce(x);
@@ -85,7 +86,7 @@ struct TReduced {
 
 [[gnu::always_inline]] inline Extended CosExtended(double x) {
     if (!(std::fabs(x) < elementary::TrigReductionLimit))
-        return std::cos(Extended(x));
+        return elementary::CosQuad(x);
     const elementary::TReduced r = elementary::Reduce(x);
     return elementary::SinOfQuadrant(r, r.Quadrant + 1);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// Whether a fast routine's long double v is sure to round to the same double as the
+// exact value rounded to long double, given that the two lie within `slack` times
+// 2^-63 |v| of each other (a unit in the last place of long double is at most 2^-63 |v|):
+// sure unless a rounding boundary of the doubles, a midpoint between two of them, lies
+// that near. Arithmetic on the x87 alone: reading v's low bits through memory would stall,
+// as the x87 does not forward its 80-bit stores to narrower loads. It also holds below
+// the normal doubles, whose midpoints lie elsewhere.
+
+#include "graph2d/engine/Extended.h"
+
+namespace graph2d::elementary {
+
+[[gnu::always_inline]] inline bool Undecided(Extended v, Extended slack) {
+    const Extended d = v * (slack * 0x1p-63L);
+    return static_cast<double>(v + d) != static_cast<double>(v - d);
+}
+
+}  // namespace graph2d::elementary
