@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "tests/engine/ElementaryReference.h"
+#include "tests/graph2d/engine/ElementaryReference.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "graph2d/engine/Engine.h"
-#include "tests/engine/Outcome.h"
+#include "tests/graph2d/engine/Outcome.h"
 
 namespace {
 

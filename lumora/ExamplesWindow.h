@@ -2,7 +2,7 @@
 // The examples window: a strip above the plot window with one box of prepared examples;
 // choosing one fills the control window for it.
 
-#include "graph2d/platform/Controls.h"
+#include "graph2d/kit/Controls.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // The static label of an interval field pair: "x ∈ ⟨", the two edit fields of the pair
 // laid over it, a separator between them and "⟩" after the second.
 
-#include "graph2d/platform/Controls.h"
+#include "graph2d/kit/Controls.h"
 
 #include <QString>
 #include <QWidget>

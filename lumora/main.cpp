@@ -1,4 +1,4 @@
-#include "graph2d/platform/Program.h"
+#include "graph2d/kit/Program.h"
 #include "lumora/ControlPanel.h"
 #include "lumora/ExamplesWindow.h"
 

@@ -1,6 +1,6 @@
 #include "nodrel/Graph2D_Inter.h"
 
-#include "graph2d/Mapping.h"
+#include "graph2d/plot/Mapping.h"
 #include "graph2d/engine/Fault.h"
 #include "graph2d/platform/Platform.h"
 

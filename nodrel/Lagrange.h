@@ -4,7 +4,7 @@
 // rounded when it is stored. With a rounding after every factor the result depends on
 // the order of the factors and terms, which is therefore fixed: by index, upward.
 
-#include "graph2d/Points.h"
+#include "graph2d/plot/Points.h"
 #include "nodrel/Real6.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "tesvik/Settings.h"
 
-#include "graph2d/PlainNumber.h"
+#include "graph2d/kit/PlainNumber.h"
 #include "graph2d/engine/Fault.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // The pure parts of a Brownian frame: the random generator, a particle's jump with
 // its reversal at the border, the hit test and the ball's step. Pixel coordinates only.
 
-#include "graph2d/Draw2D.h"
+#include "graph2d/plot/Draw2D.h"
 #include "graph2d/raster/Color.h"
 
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graph2d/engine/Extended.h"
+#include "graph2d/engine/elementary/Extended.h"
 #include "graph2d/engine/Messages.h"
 
 namespace graph2d {

@@ -1,6 +1,6 @@
 #include "graph2d/plot/PlotWindow.h"
 
-#include "graph2d/PixelLine.h"
+#include "graph2d/plot/PixelLine.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
 

@@ -6,10 +6,10 @@
 // (formula state, markers, polylines, mouse input) lives in the class built on it, and
 // behaviour that every plot window shares belongs here.
 
-#include "graph2d/Axes.h"
-#include "graph2d/Mapping.h"
-#include "graph2d/PlotForms.h"
-#include "graph2d/Points.h"
+#include "graph2d/plot/Axes.h"
+#include "graph2d/plot/Mapping.h"
+#include "graph2d/plot/PlotForms.h"
+#include "graph2d/plot/Points.h"
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Canvas.h"
 #include "graph2d/raster/Color.h"

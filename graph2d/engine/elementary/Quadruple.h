@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "graph2d/engine/Extended.h"
+#include "graph2d/engine/elementary/Extended.h"
 
 namespace graph2d::elementary {
 

@@ -7,7 +7,7 @@
 // as the x87 does not forward its 80-bit stores to narrower loads. It also holds below
 // the normal doubles, whose midpoints lie elsewhere.
 
-#include "graph2d/engine/Extended.h"
+#include "graph2d/engine/elementary/Extended.h"
 
 namespace graph2d::elementary {
 

@@ -1,0 +1,143 @@
+// Every operation of the fast evaluator comes from one template, instantiated for the
+// places of its operands, so that each one reads them with a single load (or none) and
+// the compiler sees the operation as a constant.
+
+#include "graph2d/engine/fast/FastHandlers.h"
+
+#include <array>
+#include <utility>
+
+#include "graph2d/engine/Operations.h"
+
+namespace graph2d {
+
+namespace {
+
+using enum TOperand;
+
+constexpr bool IsUnary(TFastOp op) { return op >= TFastOp::PowerInt && op <= TFastOp::Trunc; }
+constexpr bool IsTerm(TFastOp op) { return op >= TFastOp::AddProduct && op <= TFastOp::SubtractQuotient; }
+constexpr bool IsPower(TOperand k) { return k == Squared || k == Cubed; }
+constexpr bool IsLeaf(TOperand k) { return k == Constant || k == Variable || IsPower(k); }
+constexpr bool ReadsAccumulator(TFastOp op, TOperand a, TOperand b) {
+    return IsTerm(op) || a == Accumulator || b == Accumulator;
+}
+
+// The forms that exist. A Saved value always has the newest one above it, so it only
+// meets the accumulator; operations on two constants are folded by the layout; a
+// constant divisor always makes a Quotient; functions take plain operands.
+constexpr bool Exists(TFastOp op, TOperand a, TOperand b) {
+    if (a == None || (a == Saved && b != Accumulator))
+        return false;
+    if (op == TFastOp::Stop)
+        return b == None;
+    if (IsUnary(op))
+        return b == None && (a == Accumulator || a == Variable);
+    if (b == None || b == Saved || (a == b && (a == Accumulator || a == Constant)))
+        return false;
+    if (IsTerm(op) && !(IsLeaf(a) && IsLeaf(b)) && !(a == Accumulator && IsLeaf(b)) && !(IsLeaf(a) && b == Accumulator))
+        return false;
+    switch (op) {
+    case TFastOp::Quotient: case TFastOp::AddQuotient: case TFastOp::SubtractQuotient: return b == Constant;
+    case TFastOp::Divide: return b != Constant;
+    case TFastOp::Power: return !IsPower(a) && !IsPower(b);
+    default: return true;
+    }
+}
+
+template <TOperand Place, int Which>
+[[gnu::always_inline]] inline double Fetch(const TFastInstruction* ins, double acc, const TFormulaContext& context,
+                                           const double* cells) {
+    if constexpr (Place == Accumulator)
+        return acc;
+    else if constexpr (Place == Saved)
+        return cells[ins->Cell];
+    else if constexpr (Place == Constant)
+        return ins->Constant;
+    else if constexpr (Place == Variable)
+        return context.*ins->Variables[Which];
+    else if constexpr (Place == Squared)
+        return Square(context.*ins->Variables[Which]);
+    else if constexpr (Place == Cubed)
+        return Cube(context.*ins->Variables[Which]);
+    else
+        return 0;
+}
+
+// The operation on its operands; a term adds to (or takes from) base, the value before it.
+template <TFastOp Op>
+[[gnu::always_inline]] inline const char* Compute(const TFastInstruction* ins, double base, double a, double b,
+                                                  const TFormulaContext& context, double& out) {
+    switch (Op) {
+    case TFastOp::AddProduct: out = Add(base, Multiply(a, b)); return nullptr;
+    case TFastOp::SubtractProduct: out = Subtract(base, Multiply(a, b)); return nullptr;
+    case TFastOp::AddQuotient: out = Add(base, Quotient(a, b)); return nullptr;
+    case TFastOp::SubtractQuotient: out = Subtract(base, Quotient(a, b)); return nullptr;
+    default: return Apply(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
+    }
+}
+
+[[gnu::noinline, gnu::cold]] double Fail(std::string& errorText, const char* message) {
+    errorText = message;
+    return 0;
+}
+
+// One operation; it ends in a tail call of the next, so the accumulator stays in a
+// register and the chain costs one indirect jump per operation. The last one answers
+// the value itself.
+template <TFastOp Op, TOperand A, TOperand B, bool Last>
+double Step(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
+            std::string& errorText) {
+    if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B))
+        cells[ins->Save] = acc;
+    const double a = Fetch<A, 0>(ins, acc, context, cells);  // A before B: their faults come in that order
+    const double b = Fetch<B, 1>(ins, acc, context, cells);
+    if constexpr (Op == TFastOp::Stop) {
+        return a;
+    } else {
+        // A term whose product reads the accumulator finds the value before it in a cell.
+        const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
+        double out;
+        if (const char* message = Compute<Op>(ins, base, a, b, context, out)) [[unlikely]]
+            return Fail(errorText, message);
+        if constexpr (Last)
+            return out;
+        else
+            return ins[1].Handler(ins + 1, out, context, cells, errorText);
+    }
+}
+
+// The table of all forms, indexed by operation, the places of A and B, and whether it is
+// the last one; nullptr where there is no such form.
+constexpr int Ops = static_cast<int>(TFastOp::Count);
+constexpr int Places = static_cast<int>(TOperand::Count);
+
+constexpr int IndexOf(TFastOp op, TOperand a, TOperand b, bool last) {
+    return ((static_cast<int>(op) * Places + static_cast<int>(a)) * Places + static_cast<int>(b)) * 2 + last;
+}
+
+template <int I>
+constexpr TFastHandler Pick() {
+    constexpr auto op = static_cast<TFastOp>(I / 2 / Places / Places);
+    constexpr auto a = static_cast<TOperand>(I / 2 / Places % Places);
+    constexpr auto b = static_cast<TOperand>(I / 2 % Places);
+    constexpr bool last = I % 2;
+    static_assert(IndexOf(op, a, b, last) == I);
+    if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop))
+        return &Step<op, a, b, last>;
+    else
+        return nullptr;
+}
+
+template <int... I>
+constexpr std::array<TFastHandler, sizeof...(I)> MakeTable(std::integer_sequence<int, I...>) {
+    return {Pick<I>()...};
+}
+
+constexpr auto Handlers = MakeTable(std::make_integer_sequence<int, Ops * Places * Places * 2>());
+
+}  // namespace
+
+TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last) { return Handlers[IndexOf(op, a, b, last)]; }
+
+}  // namespace graph2d

@@ -1,0 +1,66 @@
+#include "graph2d/kit/MouseDown.h"
+
+#include "graph2d/platform/Platform.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <cmath>
+#include <utility>
+
+namespace graph2d {
+namespace {
+
+// Lives as a child of the widget it watches, and goes with it.
+class TMouseDownFilter : public QObject {
+public:
+    TMouseDownFilter(QWidget& widget, TMouseDownHandler handler) : QObject(&widget), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            pressed_ = true;
+            Run(static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonDblClick:
+            // Some platforms send it in place of the second press, others after it.
+            if (!pressed_) Run(static_cast<QMouseEvent*>(event));
+            pressed_ = false;
+            return true;
+        case QEvent::MouseButtonRelease:
+            pressed_ = false;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Run(const QMouseEvent* mouse) {
+        const QPoint at = PixelOf(*mouse);
+        const TMouseDown down{mouse->button(), mouse->modifiers(), at.x(), at.y()};
+        RunHandler([this, down] { handler_(down); });
+    }
+    // Qt gives a widget its position rounded to whole logical pixels. Under a projector
+    // zoom a device pixel lies a fraction between them, and rounding would hand the
+    // right and lower half of every magnified pixel to its neighbour. The position in
+    // the window keeps the fraction: put back what was rounded away, then round down.
+    static QPoint PixelOf(const QMouseEvent& mouse) {
+        const QPointF scene = mouse.scenePosition();
+        const QPointF exact = mouse.position() + (scene - QPointF(scene.toPoint()));
+        return {static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y()))};
+    }
+    TMouseDownHandler handler_;
+    bool pressed_ = false;  // a press came and no release yet
+};
+
+}  // namespace
+
+void BindMouseDown(QWidget& widget, TMouseDownHandler handler, Qt::CursorShape cursor) {
+    widget.installEventFilter(new TMouseDownFilter(widget, std::move(handler)));
+    widget.setCursor(cursor);
+}
+
+}  // namespace graph2d

@@ -1,0 +1,96 @@
+#pragma once
+// The frame every control window stands on: it places the window as its form is
+// designed, publishes the program-wide references to itself and to the plot window
+// (and clears them when it goes), creates the plot window from one row of settings,
+// runs the creation handler behind the handler boundary, and offers the two endings.
+
+#include "graph2d/plot/Draw2D.h"
+#include "graph2d/plot/PlotForms.h"
+#include "graph2d/kit/Controls.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace graph2d {
+
+// The control window's form: caption, outer position and size, font, colour.
+struct TControlForm {
+    const char* Caption;
+    int Left, Top, Width, Height;
+    TFontFace Font;
+    std::optional<TColor> Background;  // none: the platform's window colour
+};
+
+// How a program creates its plot window.
+struct TPlotWindowRow {
+    explicit TPlotWindowRow(const TPlotForm& form) : Form(form) {}
+    const TPlotForm& Form;
+    TPlotSettings Settings;
+    int Width = 0, Height = 0;  // the plot; 0 × 0: the size Image1 has after the form's layout
+    enum TBackgroundKind { FillPlot, ClearPlot } BackgroundKind = FillPlot;
+    TColor Background = White;
+    const char* Caption = nullptr;   // none: the form's caption stays
+    std::optional<QPoint> MoveTo;    // moved there before SetPlotSize
+    bool Frameless = false;          // no border and no title bar; client area = the plot
+};
+
+class TProgramFrame : public QWidget {
+public:
+    // Hides the plot window and ends the program at once, in a drawing too.
+    void Finish();
+    // Ends the program as soon as no handler runs any more.
+    void Quit();
+
+protected:
+    explicit TProgramFrame(const TControlForm& form);
+
+    // The creation steps common to every program that draws on the library's plot window.
+    static std::unique_ptr<TDraw2D> MakePlotWindow(const TPlotWindowRow& row);
+    // The frame keeps the plot window: Finish hides it, and it goes with the frame.
+    void OwnPlotWindow(std::unique_ptr<QWidget> plotWindow);
+    // The program's creation handler, behind the handler boundary.
+    void RunCreation(const std::function<void()>& creation);
+
+private:
+    std::unique_ptr<QWidget> plotWindow_;
+};
+
+// A control window of class TSelf with a plot window of class TPlot (the library's, or
+// a program's own variant), both published in the program-wide references while they live.
+template <class TSelf, class TPlot = TDraw2D>
+class TControlWindow : public TProgramFrame {
+protected:
+    TControlWindow(TSelf*& selfReference, TPlot*& plotReference, const TControlForm& form)
+        : TProgramFrame(form), selfReference_(selfReference), plotReference_(plotReference) {
+        selfReference_ = static_cast<TSelf*>(this);
+    }
+    ~TControlWindow() override {
+        if (selfReference_ == static_cast<TSelf*>(this)) selfReference_ = nullptr;
+        if (plot_ && plotReference_ == plot_) plotReference_ = nullptr;
+    }
+
+    // Creates the library's plot window from its row and publishes it.
+    TPlot& CreatePlotWindow(const TPlotWindowRow& row)
+        requires std::is_same_v<TPlot, TDraw2D>
+    {
+        return AdoptPlotWindow(MakePlotWindow(row));
+    }
+    // Publishes a plot window the program made itself.
+    TPlot& AdoptPlotWindow(std::unique_ptr<TPlot> plotWindow) {
+        plot_ = plotWindow.get();
+        plotReference_ = plot_;
+        OwnPlotWindow(std::move(plotWindow));
+        return *plot_;
+    }
+
+private:
+    TSelf*& selfReference_;
+    TPlot*& plotReference_;
+    TPlot* plot_ = nullptr;
+};
+
+}  // namespace graph2d
