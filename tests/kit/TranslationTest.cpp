@@ -12,10 +12,11 @@
 
 namespace {
 
-QString CancelText() {
+QString ButtonText(QDialogButtonBox::StandardButton button) {
     QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    return box.button(QDialogButtonBox::Cancel)->text();
+    return box.button(button)->text();
 }
+QString CancelText() { return ButtonText(QDialogButtonBox::Cancel); }
 
 // The cancel button of Qt's own colour dialog, as the programs show it.
 QString ColourDialogCancelText() {
@@ -32,6 +33,8 @@ TEST(Translation, CzechProgramsGetQtsCzechButtonsAndDialogs) {
         ASSERT_NE(translator, nullptr);
         EXPECT_EQ(CancelText(), QString::fromUtf8("Zrušit"));
         EXPECT_EQ(ColourDialogCancelText(), QString::fromUtf8("Zrušit"));
+        // The error box keeps its one button "OK".
+        EXPECT_EQ(ButtonText(QDialogButtonBox::Ok), "OK");
     }
     // The translator is gone with its owner: the texts are English again.
     EXPECT_EQ(CancelText(), "Cancel");
