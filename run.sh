@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts one program: ./run.sh flokat
+# Installs what is missing, builds, and starts one program with its options:
+#   ./run.sh flokat --zoom 2
 set -euo pipefail
 cd "$(dirname "$0")"
 program=${1:-flokat}
@@ -10,7 +11,7 @@ cmake --build build --target "$program"
 
 export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "./build/$program/$program"
+  exec "./build/$program/$program" "${@:2}"
 fi
 
 # No desktop: give the program a virtual one, for as long as it runs.
@@ -20,4 +21,4 @@ xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 echo "No display found; running on the virtual display :99"
-"./build/$program/$program"
+"./build/$program/$program" "${@:2}"

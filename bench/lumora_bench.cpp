@@ -32,6 +32,7 @@ public:
     void ShowFaultBox(const std::string& message) override { throw std::runtime_error(message); }
     std::optional<graph2d::TColor> ChooseColor(QWidget*, graph2d::TColor) override { return std::nullopt; }
     std::optional<std::string> ChooseSavePicture(QWidget*) override { return std::nullopt; }
+    std::optional<std::string> ChooseLessonFile(QWidget*, bool) override { return std::nullopt; }
     void Quit() override {}
     void Finish() override {}
 };

@@ -140,6 +140,7 @@ void TControl_Panel::Setting() {
     Draw2D->Dialect.Trunc = true;
     Draw2D->CurveColor = {0, 0, 200};
     ColorIndicator->Fill(Draw2D->CurveColor);
+    ColorIndicator->OnSet = [](graph2d::TColor c) { Draw2D->CurveColor = c; };
 }
 
 // Applies from the next curve on, also to a family that pauses.

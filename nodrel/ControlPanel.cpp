@@ -44,6 +44,7 @@ void TControl_Panel::SetDraw2D() {
     Draw2D->PointCount = 0;
     Draw2D->CurveColor = TColor{0, 0, 200};
     ColorIndicator->Fill(Draw2D->CurveColor);
+    ColorIndicator->OnSet = [](TColor c) { Draw2D->CurveColor = c; };
 }
 
 void TControl_Panel::DrawAxes() {

@@ -66,6 +66,7 @@ void TControl_Panel::SetDraw2D() {
     draw2D.CurveColor = {0, 0, 200};
     ColorIndicator->Fill(draw2D.CurveColor);
     draw2D.DialogColor = draw2D.CurveColor;
+    ColorIndicator->OnSet = [](graph2d::TColor c) { Draw2D->DialogColor = Draw2D->CurveColor = c; };
 }
 
 void TControl_Panel::Polar_Curve() {

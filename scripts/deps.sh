@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
+  qt6-translations-l10n  # Qt's own Czech for the standard dialogs and buttons
   xvfb x11-apps imagemagick xdotool
   python3-pil  # a reader of saved bitmaps independent of Qt, for the tests
   dpkg-dev file desktop-file-utils  # cpack's dependency search; checking the menu entries

@@ -2,7 +2,7 @@
 # Builds the Debian package from a built build folder and checks what a teacher gets:
 #   scripts/package-check.sh [build folder]
 # The package holds exactly the seven programs, their menu entries and icons, and
-# depends on Debian's Qt and font packages; installed into a scratch root, every entry
+# depends on Debian's Qt, Qt translation and font packages; installed into a scratch root, every entry
 # validates, names an installed program and icon, and each command of an entry starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +29,7 @@ packed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' 
 $(diff <(echo "$expected") <(echo "$packed") || true)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-dejavu-core; do
+for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
   [[ ", $depends," == *", $d "* || ", $depends," == *", $d,"* ]] || fail "the package does not depend on $d: $depends"
 done
 

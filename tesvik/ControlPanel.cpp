@@ -87,6 +87,8 @@ void TControl_Panel::SetDraw2D() {
     DerivColor = StartDerivColor;
     FunctColor_Image->Fill(Draw2D->CurveColor);
     DerivColor_Image->Fill(DerivColor);
+    FunctColor_Image->OnSet = [](graph2d::TColor c) { Draw2D->CurveColor = c; };
+    DerivColor_Image->OnSet = [this](graph2d::TColor c) { DerivColor = c; };
     ReadSettings();
 }
 

@@ -74,6 +74,7 @@ void TControl_Panel::SetDraw2D() {
     draw2D.Dialect.ZeroBasePowerIsZero = true;
     draw2D.CurveColor = {0, 0, 200};
     ColorIndicator->Fill(draw2D.CurveColor);
+    ColorIndicator->OnSet = [](graph2d::TColor c) { Draw2D->CurveColor = c; };
 }
 
 void TControl_Panel::Param_Curve() {

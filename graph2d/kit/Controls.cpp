@@ -22,16 +22,24 @@ TControl* Place(TControl* control, const char* name, TPlace place) {
     return control;
 }
 
+template <class TControl>
+TControl* Register(TControl* control) {
+    control->setProperty(StateProperty, true);
+    return control;
+}
+
 // Check boxes and radio buttons: placed, set, and bound to their click.
 template <class TButton>
 TButton* AddCheckable(TButton* button, const char* name, bool checked, TPlace place, THandler onClick) {
-    Place(button, name, place);
+    Register(Place(button, name, place));
     button->setChecked(checked);
     if (onClick) Bind(button, &TButton::clicked, std::move(onClick));
     return button;
 }
 
 }  // namespace
+
+bool HoldsState(const QWidget& control) { return control.property(StateProperty).toBool(); }
 
 void SetControlFont(QWidget& control, const TFontFace& face) {
     QFont font = FaceFont(face.Face, face.PixelHeight);
@@ -98,7 +106,7 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption
 }
 
 TEdit* AddEdit(QWidget& parent, const char* name, const QString& text, TPlace place) {
-    return Place(new TEdit(text, &parent), name, place);
+    return Register(Place(new TEdit(text, &parent), name, place));
 }
 
 QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, TPlace place) {
@@ -124,7 +132,7 @@ QFrame* AddPanel(QWidget& parent, const char* name, TPlace place) {
 
 TComboBox* AddComboBox(QWidget& parent, const char* name, const QStringList& items, bool editable, TPlace place,
                        THandler onChange) {
-    auto* box = Place(new TComboBox(&parent), name, place);
+    auto* box = Register(Place(new TComboBox(&parent), name, place));
     box->setEditable(editable);
     box->addItems(items);
     box->setCurrentIndex(-1);
@@ -141,7 +149,7 @@ TComboBox* AddComboBox(QWidget& parent, const char* name, const QStringList& ite
 }
 
 TColorIndicator* AddColorIndicator(QWidget& parent, const char* name, TPlace place, THandler onClick) {
-    auto* indicator = Place(new TColorIndicator(&parent), name, place);
+    auto* indicator = Register(Place(new TColorIndicator(&parent), name, place));
     indicator->OnClick = std::move(onClick);
     return indicator;
 }

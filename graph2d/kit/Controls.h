@@ -43,6 +43,11 @@ struct TFontFace {
 
 void SetControlFont(QWidget& control, const TFontFace& font);
 
+// Edit fields, check boxes, radio buttons, combo boxes and colour indicators hold the
+// state a lesson keeps; they carry this property, so a lesson finds them by their names.
+inline constexpr const char* StateProperty = "graph2dState";
+bool HoldsState(const QWidget& control);
+
 // A single-line edit field; OnExit runs when the field loses the focus.
 class TEdit : public QLineEdit {
 public:
@@ -64,6 +69,12 @@ public:
     TColor Color() const { return color_; }
     const TBitmap24& Bitmap() const { return bitmap_; }
     THandler OnClick;
+    // Where a colour set from outside the dialog (a lesson) goes besides the indicator.
+    std::function<void(TColor)> OnSet;
+    void Set(TColor c) {
+        Fill(c);
+        if (OnSet) OnSet(c);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,8 @@
 // the windows a program opens at start-up (the control window first, whose creation
 // prepares the plot window), the message loop.
 
+#include "graph2d/platform/Language.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -12,16 +14,26 @@ namespace graph2d {
 
 using TStartupWindows = std::vector<std::unique_ptr<QWidget>>;
 
+// What a program is called (its application name and the header of its lessons) and
+// the language of its texts, which Qt's standard dialogs and buttons then speak too.
+struct TProgramInfo {
+    TProgramInfo(const char* title, TLanguage language = TLanguage::English) : Title(title), Language(language) {}
+    const char* Title;
+    TLanguage Language;
+};
+
 // Runs the program until its message loop ends; the result is the process's exit code.
 // createWindows makes the start-up windows in the order they are to be created. The
-// command line or the environment may ask for a projector zoom (Zoom.h).
-int RunProgramWith(int argc, char** argv, const char* title, const std::function<TStartupWindows()>& createWindows);
+// command line or the environment may ask for a projector zoom (Zoom.h); the command
+// line may name a lesson to start with (LessonFile.h).
+int RunProgramWith(int argc, char** argv, const TProgramInfo& program,
+                   const std::function<TStartupWindows()>& createWindows);
 
-// RunProgram<TControlPanel, TExamples>(argc, argv, "name"): the windows are created in
-// the order given, each by its default constructor, and shown.
+// RunProgram<TControlPanel, TExamples>(argc, argv, {"name", TLanguage::Czech}): the
+// windows are created in the order given, each by its default constructor, and shown.
 template <class... TWindows>
-int RunProgram(int argc, char** argv, const char* title) {
-    return RunProgramWith(argc, argv, title, [] {
+int RunProgram(int argc, char** argv, const TProgramInfo& program) {
+    return RunProgramWith(argc, argv, program, [] {
         TStartupWindows windows;
         (windows.push_back(std::make_unique<TWindows>()), ...);
         return windows;

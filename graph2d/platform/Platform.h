@@ -42,6 +42,8 @@ public:
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
     // The file name for a saved picture, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseSavePicture(QWidget* parent) = 0;
+    // The file of a lesson to write (save) or to read, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) = 0;
 
     // Ends the program as soon as no handler runs any more.
     virtual void Quit() = 0;

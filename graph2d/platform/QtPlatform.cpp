@@ -78,6 +78,17 @@ std::optional<std::string> QtPlatform::ChooseSavePicture(QWidget* parent) {
     return dialog.selectedFiles().front().toStdString();
 }
 
+// The dialog's own words come from Qt's translations; the filter is the same in every language.
+std::optional<std::string> QtPlatform::ChooseLessonFile(QWidget* parent, bool save) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter("*.lesson");
+    if (save) dialog.setDefaultSuffix("lesson");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
 // exit() rather than quit(): the request must hold even while a handler runs its own
 // message loop; the main loop then ends as soon as that handler returns.
 void QtPlatform::Quit() { QCoreApplication::exit(0); }

@@ -1,12 +1,18 @@
 #include "graph2d/platform/Zoom.h"
 
+#include "graph2d/platform/Form.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace graph2d {
 namespace {
@@ -46,7 +52,78 @@ TAsked LastZoomOption(int argc, const char* const* argv) {
     return asked;
 }
 
+// The area in designed pixels at a factor: whole designed pixels inside the device area.
+QRect AreaAt(const QRect& available, int factor) {
+    const auto up = [factor](int v) { return v >= 0 ? (v + factor - 1) / factor : -(-v / factor); };
+    const auto down = [factor](int v) { return v >= 0 ? v / factor : -((-v + factor - 1) / factor); };
+    const int left = up(available.left()), top = up(available.top());
+    return {left, top, down(available.left() + available.width()) - left, down(available.top() + available.height()) - top};
+}
+
+bool Overlap(const std::vector<QRect>& windows) {
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        for (std::size_t j = i + 1; j < windows.size(); ++j)
+            if (windows[i].intersects(windows[j])) return true;
+    return false;
+}
+
+// Side by side in the order of their designed left edges, or none when the row is too wide.
+std::optional<std::vector<QPoint>> InARow(const std::vector<QRect>& windows, const QRect& area) {
+    std::vector<std::size_t> order(windows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return windows[a].left() < windows[b].left(); });
+    std::vector<QPoint> positions(windows.size());
+    int left = area.left();
+    for (std::size_t i : order) {
+        positions[i] = {left, area.top()};
+        left += windows[i].width();
+    }
+    if (left > area.left() + area.width()) return std::nullopt;
+    return positions;
+}
+
+std::optional<std::vector<QPoint>> PlaceAt(const std::vector<QRect>& windows, const QRect& area) {
+    std::vector<QPoint> designed, pushed;
+    bool inside = true;
+    for (const QRect& w : windows) {
+        if (w.width() > area.width() || w.height() > area.height()) return std::nullopt;
+        inside = inside && area.contains(w);
+        designed.push_back(w.topLeft());
+        pushed.emplace_back(std::clamp(w.left(), area.left(), area.left() + area.width() - w.width()),
+                            std::clamp(w.top(), area.top(), area.top() + area.height() - w.height()));
+    }
+    if (inside && !Overlap(windows)) return designed;
+    if (auto row = InARow(windows, area)) return row;
+    return pushed;
+}
+
 }  // namespace
+
+TZoomFit FitZoom(int asked, const std::vector<QRect>& windows, const QRect& available) {
+    for (int factor = asked; factor >= 2; --factor)
+        if (auto positions = PlaceAt(windows, AreaAt(available, factor))) return {factor, *positions};
+    TZoomFit fit;
+    for (const QRect& w : windows) fit.Positions.push_back(w.topLeft());
+    return fit;
+}
+
+std::vector<QWidget*> ProgramWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::Window) windows.push_back(w);
+    const auto key = [](const QWidget* w) { return std::tuple(w->windowTitle(), w->x(), w->y(), w->width(), w->height()); };
+    std::sort(windows.begin(), windows.end(), [&](auto a, auto b) { return key(a) < key(b); });
+    return windows;
+}
+
+// The frame is the designed one, not the desktop's: under a zoom it is counted N times,
+// which leaves room for any desktop's frame.
+QRect DesignedOuterRect(const QWidget& window) {
+    const bool frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    return {window.pos(), window.size() + (frameless ? QSize() : QSize(FrameWidth, FrameHeight))};
+}
+
+void SetScaleFactor(int factor) { qputenv("QT_SCALE_FACTOR", QByteArray::number(factor)); }
 
 TZoom ChooseZoom(int argc, const char* const* argv, const char* variable) {
     const TAsked asked = LastZoomOption(argc, argv);
@@ -62,7 +139,7 @@ int SetDisplayScale(int argc, const char* const* argv, const char* title) {
     // factor but a whole one would blur the plot's pixels. Ours is the only one.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.Factor));
+    SetScaleFactor(zoom.Factor);
     return zoom.Factor;
 }
 

@@ -5,7 +5,11 @@
 // pixels (TImage paints without smoothing), and mouse positions arrive divided by N, so
 // the handlers still see plot pixels. Without a zoom the scale is 1, as always.
 
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <string>
+#include <vector>
 
 namespace graph2d {
 
@@ -22,6 +26,27 @@ struct TZoom {
 // empty: not set); without either the zoom is 1. A value that is not a whole number
 // from 1 to MaxZoom gives 1 and a complaint.
 TZoom ChooseZoom(int argc, const char* const* argv, const char* variable);
+
+// Where the windows go at a zoom that fits the screen.
+struct TZoomFit {
+    int Factor = 1;
+    std::vector<QPoint> Positions;  // outer top-left of each window, in designed pixels
+};
+
+// The largest factor from asked down to 2 at which every window (its outer rectangle in
+// designed pixels) lies within the screen's available area (device pixels), or 1 with
+// the designed positions when none does. At the factor found the windows keep their
+// designed places when these fit without overlapping; otherwise they stand side by side
+// from the area's top-left when that fits, else each is pushed just inside the area.
+TZoomFit FitZoom(int asked, const std::vector<QRect>& windows, const QRect& available);
+
+// The program's windows, plot windows too, in an order that does not depend on where
+// they live in memory; and a window's designed outer rectangle, frame included.
+std::vector<QWidget*> ProgramWindows();
+QRect DesignedOuterRect(const QWidget& window);
+
+// Sets Qt's scale factor, before the application object exists.
+void SetScaleFactor(int factor);
 
 // Chooses the zoom from argv and the environment and sets Qt's scaling to it, saying
 // on stderr, after "title: ", why a value was refused. Runs before the application

@@ -74,6 +74,14 @@ std::optional<std::string> ScriptedPlatform::ChooseSavePicture(QWidget*) {
     return answer;
 }
 
+std::optional<std::string> ScriptedPlatform::ChooseLessonFile(QWidget*, bool save) {
+    LessonDialogs.push_back(save);
+    if (lessonAnswers_.empty()) throw std::runtime_error("test script: the lesson dialog has no answer");
+    auto answer = lessonAnswers_.front();
+    lessonAnswers_.pop_front();
+    return answer;
+}
+
 void ScriptedPlatform::Quit() { QuitRequested = true; }
 
 void ScriptedPlatform::Finish() { Finished = true; }

@@ -32,12 +32,14 @@ public:
     void Idle(int n);
     void AnswerColor(std::optional<graph2d::TColor> answer) { colorAnswers_.push_back(answer); }
     void AnswerSavePicture(std::optional<std::string> answer) { saveAnswers_.push_back(answer); }
+    void AnswerLessonFile(std::optional<std::string> answer) { lessonAnswers_.push_back(answer); }
 
     std::vector<TShownBox> Boxes;
     int ProcessCount = 0;
     int AwaitCount = 0;
     int RepaintCount = 0;
     std::vector<int> Sleeps;
+    std::vector<bool> LessonDialogs;  // each lesson dialog shown: true for saving
     std::vector<graph2d::TColor> ColorDialogStarts;  // the colour each colour dialog opened on
     bool QuitRequested = false;
     bool Finished = false;
@@ -60,6 +62,7 @@ public:
     void ShowFaultBox(const std::string& message) override;
     std::optional<graph2d::TColor> ChooseColor(QWidget* parent, graph2d::TColor initial) override;
     std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
+    std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) override;
     void Quit() override;
     void Finish() override;
 
@@ -68,6 +71,7 @@ private:
     std::deque<std::function<void()>> actions_;
     std::deque<std::optional<graph2d::TColor>> colorAnswers_;
     std::deque<std::optional<std::string>> saveAnswers_;
+    std::deque<std::optional<std::string>> lessonAnswers_;
 };
 
 // What a user does with the controls of a window, found by their names. Each fails

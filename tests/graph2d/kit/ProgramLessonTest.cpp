@@ -1,0 +1,159 @@
+// Every program's control windows as a teacher uses lessons: change the controls, press
+// Ctrl+S and name a file, start afresh, press Ctrl+O and name it again: the same state,
+// and the same drawing colours. Every lesson kept in the repository loads.
+#include "graph2d/kit/Lesson.h"
+#include "graph2d/kit/LessonFile.h"
+#include "lumora/ControlPanel.h"
+#include "lumora/ExamplesWindow.h"
+#include "nodrel/ControlPanel.h"
+#include "nodrel/Graph2D_Inter.h"
+#include "orbanel/ControlPanel.h"
+#include "tesvik/ControlPanel.h"
+#include "tests/support/ScriptedPlatform.h"
+#include "vintra/ControlPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using graph2d::TColor;
+using graph2d::TLanguage;
+using namespace testing_support;
+
+using TWindows = std::vector<std::unique_ptr<QWidget>>;
+
+struct TProgram {
+    const char* Name;
+    TLanguage Language;
+    std::function<TWindows()> Create;
+    // What a teacher changes; the scripted platform answers the colour dialogs.
+    std::function<void(QWidget& control, ScriptedPlatform&)> Change;
+    std::function<std::vector<TColor>()> DrawingColours;
+};
+
+template <class... T>
+TWindows Make() {
+    TWindows windows;
+    (windows.push_back(std::make_unique<T>()), ...);
+    return windows;
+}
+
+const TProgram Programs[] = {
+    {"lumora", TLanguage::Czech, Make<lumora::TControl_Panel, lumora::TForm1>,
+     [](QWidget& w, ScriptedPlatform& p) {
+         ChooseItem(*lumora::Form1, "ComboBox1", 4);
+         Type(w, "EditFce", "k*sin(x)");
+         Tick(w, "CheckBox1", true);
+         Click(w, "RadioButton3");
+         p.AnswerColor(TColor{200, 10, 20});
+         Click(w, "Button4");
+     },
+     [] { return std::vector<TColor>{lumora::Draw2D->CurveColor}; }},
+    {"tesvik", TLanguage::Czech, Make<tesvik::TControl_Panel>,
+     [](QWidget& w, ScriptedPlatform& p) {
+         Type(w, "EditX1", "-3");
+         Tick(w, "CheckBox1", false);
+         p.AnswerColor(TColor{1, 2, 3});
+         Click(w, "FunctColor_Image");
+         p.AnswerColor(TColor{4, 5, 6});
+         Click(w, "DerivColor_Image");
+     },
+     [] { return std::vector<TColor>{tesvik::Draw2D->CurveColor, tesvik::Control_Panel->DerivColor}; }},
+    {"orbanel", TLanguage::Czech, Make<orbanel::TControl_Panel>,
+     [](QWidget& w, ScriptedPlatform& p) {
+         Type(w, "EditEq", "1+cos(t)");
+         Click(w, "RadioButton2");
+         Tick(w, "CheckBox2", true);
+         p.AnswerColor(TColor{0, 120, 0});
+         Click(w, "Button4");
+     },
+     [] { return std::vector<TColor>{orbanel::Draw2D->CurveColor, orbanel::Draw2D->DialogColor}; }},
+    {"vintra", TLanguage::Czech, Make<vintra::TControl_Panel>,
+     [](QWidget& w, ScriptedPlatform& p) {
+         Click(w, "RadioButton4");
+         Type(w, "EditSeg", "250");
+         Tick(w, "CheckBox2", true);
+         p.AnswerColor(TColor{90, 0, 90});
+         Click(w, "Button4");
+     },
+     [] { return std::vector<TColor>{vintra::Draw2D->CurveColor}; }},
+    {"nodrel", TLanguage::English, Make<nodrel::TControl_Panel>,
+     [](QWidget& w, ScriptedPlatform& p) {
+         p.AnswerColor(TColor{255, 0, 255});
+         Click(w, "Button4");
+     },
+     [] { return std::vector<TColor>{nodrel::Draw2D->CurveColor}; }},
+};
+
+graph2d::TLessonScope ScopeOf(const TProgram& program, const TWindows& windows) {
+    graph2d::TLessonScope scope{program.Name, program.Language, {}};
+    for (const auto& window : windows) scope.Windows.push_back(window.get());
+    return scope;
+}
+
+// The keys as a user presses them, in the active control window.
+void Press(QWidget& window, Qt::Key key) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+}
+
+TEST(ProgramLesson, CtrlSAndCtrlORoundTripEveryProgramsControls) {
+    QTemporaryDir dir;
+    for (const TProgram& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        ScriptedPlatform platform;
+        const std::string file = dir.filePath(QString(program.Name) + ".lesson").toStdString();
+        graph2d::TLessonState saved;
+        std::vector<TColor> colours;
+        {
+            TWindows windows = program.Create();
+            graph2d::AttachLessonKeys(ScopeOf(program, windows));
+            program.Change(*windows.front(), platform);
+            saved = graph2d::TLessonControls(ScopeOf(program, windows).Windows).State();
+            colours = program.DrawingColours();
+            platform.AnswerLessonFile(file);
+            Press(*windows.front(), Qt::Key_S);
+        }
+        TWindows windows = program.Create();
+        const auto fresh = graph2d::TLessonControls(ScopeOf(program, windows).Windows).State();
+        EXPECT_NE(fresh, saved);
+        graph2d::AttachLessonKeys(ScopeOf(program, windows));
+        platform.AnswerLessonFile(file);
+        Press(*windows.front(), Qt::Key_O);
+        EXPECT_EQ(platform.LessonDialogs, (std::vector<bool>{true, false}));
+        EXPECT_EQ(graph2d::TLessonControls(ScopeOf(program, windows).Windows).State(), saved);
+        EXPECT_EQ(program.DrawingColours(), colours);
+        EXPECT_TRUE(platform.Boxes.empty());
+    }
+}
+
+// Two lessons a teacher can start from, for each program whose control window keeps a state.
+TEST(ProgramLesson, EveryKeptLessonLoads) {
+    for (const TProgram& program : Programs) {
+        SCOPED_TRACE(program.Name);
+        const QDir folder(QString(PLANE_LESSONS_DIR "/") + program.Name);
+        const QStringList files = folder.entryList({"*.lesson"}, QDir::Files);
+        EXPECT_EQ(files.size(), 2);
+        for (const QString& name : files) {
+            SCOPED_TRACE(name.toStdString());
+            ScriptedPlatform platform;
+            TWindows windows = program.Create();
+            const auto before = graph2d::TLessonControls(ScopeOf(program, windows).Windows).State();
+            EXPECT_TRUE(graph2d::OpenLesson(ScopeOf(program, windows), folder.filePath(name).toStdString()));
+            EXPECT_TRUE(platform.Boxes.empty()) << platform.Boxes.front().Text;
+            EXPECT_NE(graph2d::TLessonControls(ScopeOf(program, windows).Windows).State(), before);
+        }
+    }
+}
+
+}  // namespace
