@@ -4,6 +4,7 @@
 // a double click is a press too, so a quick user loses no click.
 
 #include <Qt>
+#include <QMouseEvent>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,10 @@ struct TMouseDown {
 };
 
 using TMouseDownHandler = std::function<void(const TMouseDown&)>;
+
+// The widget pixel under a mouse event, exact under a projector zoom too: a press or a
+// move on any device pixel of an N × N block is that block's pixel.
+QPoint PixelUnderMouse(const QMouseEvent& mouse);
 
 // Binds handler to every mouse press on widget and shows cursor over it.
 void BindMouseDown(QWidget& widget, TMouseDownHandler handler, Qt::CursorShape cursor = Qt::CrossCursor);

@@ -42,6 +42,9 @@ public:
     virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
     // The file name for a saved picture, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseSavePicture(QWidget* parent) = 0;
+    // The file name for a plot saved as PNG, or nothing when the user cancels; a
+    // platform without dialogs always cancels.
+    virtual std::optional<std::string> ChooseSavePng(QWidget*) { return std::nullopt; }
 
     // Ends the program as soon as no handler runs any more.
     virtual void Quit() = 0;

@@ -1,5 +1,7 @@
 #include "graph2d/platform/QtPlatform.h"
 
+#include "graph2d/platform/Pictures.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -74,6 +76,19 @@ std::optional<std::string> QtPlatform::ChooseSavePicture(QWidget* parent) {
     dialog.setNameFilter("Bitmaps (*.bmp)");
     dialog.setDefaultSuffix(QString());
     dialog.setDirectory(QCoreApplication::applicationDirPath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// Starts in the user's pictures folder; the dialog adds ".png" to a name without an
+// extension (and so does the caller, for a platform whose dialog does not).
+std::optional<std::string> QtPlatform::ChooseSavePng(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("PNG (*.png)");
+    dialog.setDefaultSuffix("png");
+    dialog.setDirectory(DefaultPictureFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

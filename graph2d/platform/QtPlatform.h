@@ -17,6 +17,7 @@ public:
     void ShowFaultBox(const std::string& message) override;
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
     std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
+    std::optional<std::string> ChooseSavePng(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
 };

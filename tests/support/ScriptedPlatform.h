@@ -32,6 +32,7 @@ public:
     void Idle(int n);
     void AnswerColor(std::optional<graph2d::TColor> answer) { colorAnswers_.push_back(answer); }
     void AnswerSavePicture(std::optional<std::string> answer) { saveAnswers_.push_back(answer); }
+    void AnswerSavePng(std::optional<std::string> answer) { pngAnswers_.push_back(answer); }
 
     std::vector<TShownBox> Boxes;
     int ProcessCount = 0;
@@ -60,6 +61,7 @@ public:
     void ShowFaultBox(const std::string& message) override;
     std::optional<graph2d::TColor> ChooseColor(QWidget* parent, graph2d::TColor initial) override;
     std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
+    std::optional<std::string> ChooseSavePng(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
 
@@ -68,6 +70,7 @@ private:
     std::deque<std::function<void()>> actions_;
     std::deque<std::optional<graph2d::TColor>> colorAnswers_;
     std::deque<std::optional<std::string>> saveAnswers_;
+    std::deque<std::optional<std::string>> pngAnswers_;
 };
 
 // What a user does with the controls of a window, found by their names. Each fails
