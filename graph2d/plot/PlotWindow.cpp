@@ -1,7 +1,6 @@
 #include "graph2d/plot/PlotWindow.h"
 
 #include "graph2d/PixelLine.h"
-#include "graph2d/engine/Fault.h"
 #include "graph2d/plot/CoordinateReadout.h"
 #include "graph2d/plot/CoordinateText.h"
 #include "graph2d/plot/PlotPictures.h"
@@ -87,13 +86,14 @@ TWorldPoint TPlotWindow::PixelWorld(std::int32_t column, std::int32_t row) const
     return {WorldX(column), WorldY(row)};
 }
 
-// Off the bitmap, or before a view makes the mapping usable, there is nothing to show.
+// Off the bitmap, or before a view makes the mapping usable (a fault), there is nothing
+// to show; a move is no handler, so nothing it throws may reach Qt's event dispatch.
 void TPlotWindow::ShowPointer(QPoint pixel) {
     if (!Image1->Bitmap.Contains(pixel.x(), pixel.y())) return HidePointer();
     std::string text;
     try {
         text = CoordinateText(PixelWorld(pixel.x(), pixel.y()), Mapping.ScaleX, Mapping.ScaleY);
-    } catch (const Fault&) {
+    } catch (...) {
         return HidePointer();
     }
     if (!readout_) readout_ = new TCoordinateReadout(*this);

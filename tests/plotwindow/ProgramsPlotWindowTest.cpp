@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -232,6 +233,10 @@ TEST_P(ProgramPlotWindow, TheReadoutShowsThePointUnderThePointerBesideThePlot) {
 
 TEST_P(ProgramPlotWindow, TheReadoutLeavesWithThePointerAndTouchesNoPixel) {
     PaintPattern();
+    // No view yet: the mapping back from pixels faults, and nothing is shown.
+    plot->Mapping.ScaleX = plot->Mapping.ScaleY = 0;
+    QTest::mouseMove(plot->Image1, QPoint(20, 20));
+    EXPECT_TRUE(Readout() == nullptr || !Readout()->isVisible());
     plot->SetView(-1, 1, -1, 1);
     QTest::mouseMove(plot->Image1, QPoint(10, 10));
     ASSERT_NE(Readout(), nullptr);
@@ -270,6 +275,70 @@ TEST(NodrelReadout, ShowsWhatAPressOnThePixelSets) {
     const graph2d::TWorldPoint shown = plot.PixelWorld(100, 100);
     EXPECT_EQ(shown.x, plot.Points1[0].x);
     EXPECT_EQ(shown.y, plot.Points1[0].y);
+}
+
+}  // namespace
+
+namespace {
+
+// flokat waits for "Continue" between steps, letting messages be processed: the keys
+// work there too, on the picture as it stands, and the drawing goes on afterwards.
+TEST(PictureKeysDuringADrawing, CopyAndSaveWhileFlokatWaitsForContinue) {
+    ScriptedPlatform platform;
+    flokat::TControlPanel panel;
+    panel.show();
+    graph2d::TDraw2D& plot = *flokat::Draw2D;
+    QTemporaryDir folder;
+    const QString target = folder.filePath("step.png");
+    platform.AnswerSavePng(target.toStdString());
+    plot.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&plot));
+    QImage copied;
+    platform.Then([&] {
+        EXPECT_GT(graph2d::HandlerDepth(), 0);  // inside the drawing's handler
+        QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&plot, Qt::Key_S, Qt::ControlModifier);
+        copied = plot.Image1->Bitmap.Image().copy();
+        EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+                  copied.convertToFormat(QImage::Format_RGB888));
+        EXPECT_EQ(QImage(target, "PNG").convertToFormat(QImage::Format_RGB888),
+                  copied.convertToFormat(QImage::Format_RGB888));
+        testing_support::Click(panel, "Button3");
+    });
+    platform.Then([&] { testing_support::Click(panel, "Button2"); });  // Exit in the next wait
+    testing_support::Click(panel, "Button1");
+    EXPECT_TRUE(platform.Finished);
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_TRUE(platform.Boxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Under a projector zoom of 3 the device pixels of plot column 100 arrive at 100,
+// 100 1/3 and 100 2/3, which Qt rounds for the widget; each still reads column 100:
+// x = (100 - 250)/50 = -3.00, and column 101 reads -2.98 (nodrel's start view).
+TEST(NodrelReadout, EveryDevicePixelOfAZoomedBlockReadsItsPlotPixel) {
+    ScriptedPlatform platform;
+    nodrel::TControl_Panel panel;
+    panel.show();
+    QWidget& image = *nodrel::Draw2D->Image1;
+    ASSERT_EQ(image.mapTo(nodrel::Draw2D, QPoint(0, 0)), QPoint(0, 0));
+    const struct {
+        double Column;
+        const char* Text;
+    } cases[] = {{100, "x = -3.00  y = 3.60"}, {100 + 1.0 / 3, "x = -3.00  y = 3.60"},
+                 {100 + 2.0 / 3, "x = -3.00  y = 3.60"}, {101, "x = -2.98  y = 3.60"}};
+    for (const auto& c : cases) {
+        const QPointF scene(c.Column, 100.25);
+        QMouseEvent move(QEvent::MouseMove, QPointF(scene.toPoint()), scene, scene, Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(&image, &move);
+        const auto* readout = nodrel::Draw2D->findChild<graph2d::TCoordinateReadout*>("CoordinateReadout");
+        ASSERT_NE(readout, nullptr);
+        EXPECT_EQ(readout->text().toStdString(), c.Text) << c.Column;
+    }
 }
 
 }  // namespace
