@@ -137,6 +137,7 @@ void TControl_Panel::Setting() {
     row.Settings.AxisGrid = true;
     row.Caption = "Lumora";
     CreatePlotWindow(row);
+    Draw2D->Language = graph2d::TLanguage::Czech;
     Draw2D->Dialect.Trunc = true;
     Draw2D->CurveColor = {0, 0, 200};
     ColorIndicator->Fill(Draw2D->CurveColor);

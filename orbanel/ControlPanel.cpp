@@ -63,6 +63,7 @@ void TControl_Panel::SetDraw2D() {
     row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
     row.Caption = "Polar Curve";
     graph2d::TDraw2D& draw2D = CreatePlotWindow(row);
+    draw2D.Language = graph2d::TLanguage::Czech;
     draw2D.CurveColor = {0, 0, 200};
     ColorIndicator->Fill(draw2D.CurveColor);
     draw2D.DialogColor = draw2D.CurveColor;

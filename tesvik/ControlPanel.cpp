@@ -83,6 +83,7 @@ void TControl_Panel::SetDraw2D() {
     row.Width = PlotSize;
     row.Height = PlotSize;
     CreatePlotWindow(row);
+    Draw2D->Language = graph2d::TLanguage::Czech;
     Draw2D->CurveColor = StartCurveColor;
     DerivColor = StartDerivColor;
     FunctColor_Image->Fill(Draw2D->CurveColor);

@@ -1,6 +1,7 @@
 #include "graph2d/kit/MouseDown.h"
 
 #include "graph2d/platform/Platform.h"
+#include "graph2d/platform/Zoom.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -39,18 +40,9 @@ protected:
 
 private:
     void Run(const QMouseEvent* mouse) {
-        const QPoint at = PixelOf(*mouse);
+        const QPoint at = PixelUnderMouse(*mouse);
         const TMouseDown down{mouse->button(), mouse->modifiers(), at.x(), at.y()};
         RunHandler([this, down] { handler_(down); });
-    }
-    // Qt gives a widget its position rounded to whole logical pixels. Under a projector
-    // zoom a device pixel lies a fraction between them, and rounding would hand the
-    // right and lower half of every magnified pixel to its neighbour. The position in
-    // the window keeps the fraction: put back what was rounded away, then round down.
-    static QPoint PixelOf(const QMouseEvent& mouse) {
-        const QPointF scene = mouse.scenePosition();
-        const QPointF exact = mouse.position() + (scene - QPointF(scene.toPoint()));
-        return {static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y()))};
     }
     TMouseDownHandler handler_;
     bool pressed_ = false;  // a press came and no release yet

@@ -44,6 +44,9 @@ public:
     virtual std::optional<std::string> ChooseSavePicture(QWidget* parent) = 0;
     // The file of a lesson to write (save) or to read, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) = 0;
+    // The file name for a plot saved as PNG, or nothing when the user cancels; a
+    // platform without dialogs always cancels.
+    virtual std::optional<std::string> ChooseSavePng(QWidget*) { return std::nullopt; }
 
     // Ends the program as soon as no handler runs any more.
     virtual void Quit() = 0;

@@ -1,5 +1,7 @@
 #include "graph2d/platform/QtPlatform.h"
 
+#include "graph2d/platform/Pictures.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -85,6 +87,19 @@ std::optional<std::string> QtPlatform::ChooseLessonFile(QWidget* parent, bool sa
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter("*.lesson");
     if (save) dialog.setDefaultSuffix("lesson");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// Starts in the user's pictures folder; the dialog adds ".png" to a name without an
+// extension (and so does the caller, for a platform whose dialog does not).
+std::optional<std::string> QtPlatform::ChooseSavePng(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("PNG (*.png)");
+    dialog.setDefaultSuffix("png");
+    dialog.setDirectory(DefaultPictureFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }

@@ -18,6 +18,7 @@ public:
     std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override;
     std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
     std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) override;
+    std::optional<std::string> ChooseSavePng(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
 };

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +142,16 @@ int SetDisplayScale(int argc, const char* const* argv, const char* title) {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     SetScaleFactor(zoom.Factor);
     return zoom.Factor;
+}
+
+// Qt gives a widget its position rounded to whole logical pixels. Under a projector
+// zoom a device pixel lies a fraction between them, and rounding would hand the right
+// and lower half of every magnified pixel to its neighbour. The position in the window
+// keeps the fraction: put back what was rounded away, then round down.
+QPoint PixelUnderMouse(const QMouseEvent& mouse) {
+    const QPointF scene = mouse.scenePosition();
+    const QPointF exact = mouse.position() + (scene - QPointF(scene.toPoint()));
+    return {static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y()))};
 }
 
 }  // namespace graph2d

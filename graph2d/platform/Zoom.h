@@ -5,6 +5,7 @@
 // pixels (TImage paints without smoothing), and mouse positions arrive divided by N, so
 // the handlers still see plot pixels. Without a zoom the scale is 1, as always.
 
+#include <QMouseEvent>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -44,6 +45,10 @@ TZoomFit FitZoom(int asked, const std::vector<QRect>& windows, const QRect& avai
 // they live in memory; and a window's designed outer rectangle, frame included.
 std::vector<QWidget*> ProgramWindows();
 QRect DesignedOuterRect(const QWidget& window);
+
+// The widget pixel under a mouse event, exact under a projector zoom too: a press or a
+// move on any device pixel of an N × N block is that block's pixel.
+QPoint PixelUnderMouse(const QMouseEvent& mouse);
 
 // Sets Qt's scale factor, before the application object exists.
 void SetScaleFactor(int factor);

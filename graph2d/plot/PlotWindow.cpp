@@ -1,10 +1,15 @@
 #include "graph2d/plot/PlotWindow.h"
 
 #include "graph2d/plot/PixelLine.h"
+#include "graph2d/plot/CoordinateReadout.h"
+#include "graph2d/plot/CoordinateText.h"
+#include "graph2d/plot/PlotPictures.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
+#include "graph2d/platform/Zoom.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
@@ -45,6 +50,10 @@ TPlotWindow::TPlotWindow(const TPlotForm& form, const TMapping& mapping, TSegmen
     Image1->setObjectName("Image1");
     Image1->setGeometry(form.Image);
     PlaceForm(*this, form.Left, form.Top, form.Width, form.Height);
+    // Moves without a button pressed reach the image for the coordinate readout.
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
+    BindPictureKeys(*this);
 }
 
 void TPlotWindow::resizeEvent(QResizeEvent*) { FollowParents(); }
@@ -61,6 +70,38 @@ void TPlotWindow::FollowParents() {
 void TPlotWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     MainWindowClosed();
+}
+
+void TPlotWindow::hideEvent(QHideEvent*) { HidePointer(); }
+
+bool TPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1) {
+        if (event->type() == QEvent::MouseMove) ShowPointer(PixelUnderMouse(*static_cast<QMouseEvent*>(event)));
+        else if (event->type() == QEvent::Leave) HidePointer();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+TWorldPoint TPlotWindow::PixelWorld(std::int32_t column, std::int32_t row) const {
+    return {WorldX(column), WorldY(row)};
+}
+
+// Off the bitmap, or before a view makes the mapping usable (a fault), there is nothing
+// to show; a move is no handler, so nothing it throws may reach Qt's event dispatch.
+void TPlotWindow::ShowPointer(QPoint pixel) {
+    if (!Image1->Bitmap.Contains(pixel.x(), pixel.y())) return HidePointer();
+    std::string text;
+    try {
+        text = CoordinateText(PixelWorld(pixel.x(), pixel.y()), Mapping.ScaleX, Mapping.ScaleY);
+    } catch (...) {
+        return HidePointer();
+    }
+    if (!readout_) readout_ = new TCoordinateReadout(*this);
+    readout_->Show(QString::fromStdString(text));
+}
+
+void TPlotWindow::HidePointer() {
+    if (readout_) readout_->hide();
 }
 
 void TPlotWindow::SetView(double x1, double x2, double y1, double y2) {

@@ -4,7 +4,8 @@
 // so closing it ends the program; it sizes, fills and repaints the plot, maps world to
 // pixels and back through its mapping, and draws segments and axes. What a window adds
 // (formula state, markers, polylines, mouse input) lives in the class built on it, and
-// behaviour that every plot window shares belongs here.
+// behaviour that every plot window shares belongs here: the coordinate readout under
+// the pointer, and the picture keys Ctrl+C and Ctrl+S (PlotPictures.h).
 
 #include "graph2d/plot/Axes.h"
 #include "graph2d/plot/Mapping.h"
@@ -12,6 +13,7 @@
 #include "graph2d/plot/Points.h"
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Canvas.h"
+#include "graph2d/platform/Language.h"
 #include "graph2d/raster/Color.h"
 
 #include <QFrame>
@@ -24,6 +26,8 @@ namespace graph2d {
 enum class TSegmentForm { Canvas, Pixel };
 // What SetPlotSize does with Panel1: it takes the plot's size, or it keeps its own.
 enum class TPanelSizing { TakesPlotSize, KeepsOwn };
+
+class TCoordinateReadout;
 
 // The image: owns the bitmap and its canvas and shows the bitmap as it is.
 class TImage : public QWidget {
@@ -41,6 +45,7 @@ public:
     QFrame* Panel1;
     TImage* Image1;
     TMapping Mapping;
+    TLanguage Language = TLanguage::English;
 
     TCanvas& Canvas() { return Image1->Canvas; }
     int PlotWidth() const { return Image1->Bitmap.Width(); }
@@ -52,6 +57,9 @@ public:
     TPixelPoint ScreenPoint(const TWorldPoint& p) const { return Mapping.ScreenPoint(p); }
     double WorldX(std::int32_t px) const { return Mapping.WorldX(px); }
     double WorldY(std::int32_t py) const { return Mapping.WorldY(py); }
+    // The world point a pixel of the plot stands for, as the readout shows it; a window
+    // whose clicks set points answers with its click's rule.
+    virtual TWorldPoint PixelWorld(std::int32_t column, std::int32_t row) const;
 
     // Releases Panel1 and Image1 from following their parents, makes the bitmap w × h
     // and shows the window.
@@ -76,9 +84,15 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FollowParents();
+    // Shows the world point under the pointer, or hides the readout off the plot.
+    void ShowPointer(QPoint pixel);
+    void HidePointer();
+    TCoordinateReadout* readout_ = nullptr;  // made at the first move over the plot
     TAxisSurface AxisSurface();
     TSegmentForm segment_;
     TPanelSizing panelSizing_;

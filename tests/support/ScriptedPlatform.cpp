@@ -82,6 +82,13 @@ std::optional<std::string> ScriptedPlatform::ChooseLessonFile(QWidget*, bool sav
     return answer;
 }
 
+std::optional<std::string> ScriptedPlatform::ChooseSavePng(QWidget*) {
+    if (pngAnswers_.empty()) throw std::runtime_error("test script: the PNG save dialog has no answer");
+    auto answer = pngAnswers_.front();
+    pngAnswers_.pop_front();
+    return answer;
+}
+
 void ScriptedPlatform::Quit() { QuitRequested = true; }
 
 void ScriptedPlatform::Finish() { Finished = true; }

@@ -33,6 +33,7 @@ public:
     void AnswerColor(std::optional<graph2d::TColor> answer) { colorAnswers_.push_back(answer); }
     void AnswerSavePicture(std::optional<std::string> answer) { saveAnswers_.push_back(answer); }
     void AnswerLessonFile(std::optional<std::string> answer) { lessonAnswers_.push_back(answer); }
+    void AnswerSavePng(std::optional<std::string> answer) { pngAnswers_.push_back(answer); }
 
     std::vector<TShownBox> Boxes;
     int ProcessCount = 0;
@@ -63,6 +64,7 @@ public:
     std::optional<graph2d::TColor> ChooseColor(QWidget* parent, graph2d::TColor initial) override;
     std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
     std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) override;
+    std::optional<std::string> ChooseSavePng(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
 
@@ -72,6 +74,7 @@ private:
     std::deque<std::optional<graph2d::TColor>> colorAnswers_;
     std::deque<std::optional<std::string>> saveAnswers_;
     std::deque<std::optional<std::string>> lessonAnswers_;
+    std::deque<std::optional<std::string>> pngAnswers_;
 };
 
 // What a user does with the controls of a window, found by their names. Each fails
