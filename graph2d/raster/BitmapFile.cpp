@@ -53,8 +53,10 @@ std::optional<std::string> SaveBitmapFile(const TBitmap24& bitmap, const QString
     if (imageBytes > UINT32_MAX - FileHeaderSize - InfoHeaderSize)
         return "The picture is too large for a bitmap file.";
 
+    // Unbuffered, so that every failed write is seen: the end of a buffered one fails
+    // only when the file is closed, which QSaveFile does not check before it commits.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString().toStdString();
     bool written = file.write(Headers(width, height, static_cast<std::uint32_t>(imageBytes))) ==
                    FileHeaderSize + InfoHeaderSize;
     QByteArray row(static_cast<qsizetype>(rowBytes), '\0');  // the padding stays zero

@@ -10,6 +10,7 @@
 #include "nodrel/Graph2D_Inter.h"
 #include "orbanel/ControlPanel.h"
 #include "tesvik/ControlPanel.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "vintra/ControlPanel.h"
 #include "zitbel/ControlPanel.h"
@@ -154,25 +155,7 @@ TEST_P(ProgramPlotWindow, CancellingTheSaveDialogWritesNothing) {
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
-// A disk that fills up part-way, for any user: the file-size limit stops the write.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int);
-};
+using testsupport::TFileSizeLimit;
 
 TEST_P(ProgramPlotWindow, AFailedSaveKeepsTheOldFileAndSaysSoInTheProgramsLanguage) {
     PaintPattern();

@@ -1,6 +1,7 @@
 // The bitmap file: its exact bytes, what other readers make of it, and failed saves that
 // leave what was on disk as it was.
 #include "graph2d/raster/BitmapFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Printers.h"
 
 #include <QDir>
@@ -139,6 +140,24 @@ TEST_F(BitmapFileTest, AFailedSaveSaysWhyAndTouchesNothing) {
         EXPECT_EQ(ReadAll(Path("file")), "old picture");
         EXPECT_EQ(QDir(Path("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"inside"});
         EXPECT_EQ(ReadAll(Path("folder/inside")), "kept");
+    }
+}
+
+// A disk that fills up part-way through the picture, or only at its last bytes: the
+// end of a buffered write fails only when the file is closed, and must not go unseen.
+TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
+    Paint(bitmap, 5, 4);  // 54 bytes of headers and 4 rows of 16: 118 bytes
+    for (const rlim_t room : {rlim_t{60}, rlim_t{117}}) {
+        WriteAll(Path("plot.bmp"), "old picture");
+        std::optional<std::string> reason;
+        {
+            const testsupport::TFileSizeLimit limit(room);
+            reason = SaveBitmapFile(bitmap, Path("plot.bmp"));
+        }
+        ASSERT_TRUE(reason.has_value()) << room;
+        EXPECT_FALSE(reason->empty()) << room;
+        EXPECT_EQ(ReadAll(Path("plot.bmp")), "old picture") << room;
+        EXPECT_EQ(Listing(), QStringList{"plot.bmp"}) << room;
     }
 }
 
