@@ -9,7 +9,8 @@ using graph2d::App;
 namespace {
 constexpr graph2d::TColor AxisColor{255, 0, 0};
 
-double Sum(long double a, long double b) { return static_cast<double>(a + b); }
+// a + b formed in long double and rounded once to a double, as the x87 adds.
+double RoundedSum(long double a, long double b) { return static_cast<double>(a + b); }
 }  // namespace
 
 // Only an increasing view reaches the plot window's fields: a run paused outside this
@@ -57,7 +58,7 @@ void TControl_Panel::DrawingRun(TCurveKind& curve) {
             Draw2D->ClearPlot(graph2d::White);
             DrawAxes();
         }
-        Draw2D->VarK = Sum(Draw2D->VarK, Hk);
+        Draw2D->VarK = RoundedSum(Draw2D->VarK, Hk);
     } while (!(Draw2D->VarK > K2));
 
     // Motion ends on the curve for the first k beyond the family, on the plot just cleared.
@@ -78,9 +79,9 @@ void TControl_Panel::DrawAxes() {
     case 1: {  // scales 5 % inside the lower and the left edge, ending 5 % before the others
         const long double mx = 0.05L * (static_cast<long double>(x2) - x1);
         const long double my = 0.05L * (static_cast<long double>(y2) - y1);
-        Draw2D->DrawXAxis(Sum(x1, mx), Sum(x2, -mx), Sum(y1, my), AxisColor);
-        Draw2D->DrawYAxis(Sum(y1, my), Sum(y2, -my), Sum(x1, mx), AxisColor);
-        Draw2D->DrawHorizontal(Sum(x1, mx), Sum(x2, -mx), Sum(y1, my), AxisColor);
+        Draw2D->DrawXAxis(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
+        Draw2D->DrawYAxis(RoundedSum(y1, my), RoundedSum(y2, -my), RoundedSum(x1, mx), AxisColor);
+        Draw2D->DrawHorizontal(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
         break;
     }
     default:

@@ -9,11 +9,11 @@ namespace lumora {
 
 namespace {
 
-using P = TControl_Panel;
+using TPanel = TControl_Panel;
 using graph2d::TColor;
 
 struct TFieldText {
-    graph2d::TEdit* P::* Field;
+    graph2d::TEdit* TPanel::* Field;
     const char* Text;
 };
 using TFields = std::vector<TFieldText>;
@@ -24,7 +24,7 @@ enum class TMotion { Kept, Off, On };
 struct TExample {
     TFields Fields;
     TMotion Motion = TMotion::Kept;
-    QRadioButton* P::* Radio = nullptr;
+    QRadioButton* TPanel::* Radio = nullptr;
     std::optional<TColor> Color;
     bool ClearPlot = false;
 };
@@ -35,19 +35,19 @@ TFields operator+(TFields a, const TFields& b) {
 }
 
 TFields View(const char* x1, const char* x2, const char* y1, const char* y2) {
-    return {{&P::EditX1, x1}, {&P::EditX2, x2}, {&P::EditY1, y1}, {&P::EditY2, y2}};
+    return {{&TPanel::EditX1, x1}, {&TPanel::EditX2, x2}, {&TPanel::EditY1, y1}, {&TPanel::EditY2, y2}};
 }
 TFields Family(const char* k1, const char* k2, const char* hk) {
-    return {{&P::Editk1, k1}, {&P::EditK2, k2}, {&P::Edithk, hk}};
+    return {{&TPanel::Editk1, k1}, {&TPanel::EditK2, k2}, {&TPanel::Edithk, hk}};
 }
-TFields Domain(const char* x1, const char* x2) { return {{&P::EditDefX1, x1}, {&P::EditDefX2, x2}}; }
+TFields Domain(const char* x1, const char* x2) { return {{&TPanel::EditDefX1, x1}, {&TPanel::EditDefX2, x2}}; }
 const TFields SquareView = View("-9", "9", "-9", "9");
-const TFields ImplicitRanges{{&P::EditIx1, "-9"}, {&P::EditIx2, "9"}, {&P::EditIy1, "-9"}, {&P::EditIy2, "9"}};
+const TFields ImplicitRanges{{&TPanel::EditIx1, "-9"}, {&TPanel::EditIx2, "9"}, {&TPanel::EditIy1, "-9"}, {&TPanel::EditIy2, "9"}};
 
 TFields ImplicitFormula(const char* f) {
-    return TFields{{&P::EditImpl, f}} + ImplicitRanges + SquareView + Family("1", "1", "1");
+    return TFields{{&TPanel::EditImpl, f}} + ImplicitRanges + SquareView + Family("1", "1", "1");
 }
-TFields Function(const char* f) { return {{&P::EditFce, f}}; }
+TFields Function(const char* f) { return {{&TPanel::EditFce, f}}; }
 
 constexpr TColor Green{0, 150, 0}, Blue{0, 0, 255}, Red{200, 0, 0}, Black{0, 0, 0}, DarkBlue{0, 0, 200};
 constexpr const char* HeartUpper = "(x*x+abs(x)-6)/(x*x+abs(x)+2)+sqrt(16-x*x)-1";
@@ -60,14 +60,14 @@ constexpr const char* HeartLower = "(x*x+abs(x)-6)/(x*x+abs(x)+2)-sqrt(16-x*x)";
 const TExample& Example(int n) {
     using enum TMotion;
     static const TExample examples[ExampleCount] = {
-        {TFields{{&P::EditImpl, "x-(2*k+1)*pi/2"}} + ImplicitRanges + SquareView + Family("-3", "3", "1"), Off,
-         &P::RadioButton3, Green, false},
-        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "10", "30"), Kept, &P::RadioButton2, {}, true},
-        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "30", "100"), Kept, &P::RadioButton2, {}, true},
-        {ImplicitFormula("x^3+y^3-9*x*y"), Off, &P::RadioButton1, Blue, true},
+        {TFields{{&TPanel::EditImpl, "x-(2*k+1)*pi/2"}} + ImplicitRanges + SquareView + Family("-3", "3", "1"), Off,
+         &TPanel::RadioButton3, Green, false},
+        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "10", "30"), Kept, &TPanel::RadioButton2, {}, true},
+        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "30", "100"), Kept, &TPanel::RadioButton2, {}, true},
+        {ImplicitFormula("x^3+y^3-9*x*y"), Off, &TPanel::RadioButton1, Blue, true},
         {Function("2^x+k") + Domain("-9", "9") + ImplicitRanges + SquareView + Family("-8", "8", "0.25"), Off, nullptr,
          Blue, true},
-        {TFields{{&P::EditX, "8*sin(5*t+k)"}, {&P::EditY, "8*cos(3*t)"}} + Family("0", "pi", "pi/200"), On, nullptr,
+        {TFields{{&TPanel::EditX, "8*sin(5*t+k)"}, {&TPanel::EditY, "8*cos(3*t)"}} + Family("0", "pi", "pi/200"), On, nullptr,
          Blue, true},
         {Function("2^(x+k)") + Domain("-9", "9") + ImplicitRanges + SquareView + Family("-8", "8", "0.05"), On, nullptr,
          Blue, true},
@@ -79,9 +79,9 @@ const TExample& Example(int n) {
              Family("0.5", "50", "0.5"),
          Off, nullptr, Blue, true},
         {Function("exp(1)") + Domain("0.1", "50") + View("-5", "50", "1.5", "3.5") + Family("1", "1", "1"), Off,
-         &P::RadioButton3, Black, false},
+         &TPanel::RadioButton3, Black, false},
         {Function(HeartUpper) + Domain("-3.95", "3.95") + View("-5.5", "5.5", "-8", "3") + Family("1", "1", "1"), Off,
-         &P::RadioButton1, Green, true},
+         &TPanel::RadioButton1, Green, true},
         {Function(HeartLower) + Domain("-3.95", "3.95") + View("-5.5", "5.5", "-8", "3") + Family("1", "1", "1"), Off,
          nullptr, DarkBlue, false},
     };

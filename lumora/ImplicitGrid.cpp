@@ -8,7 +8,8 @@
 namespace lumora {
 
 namespace {
-double Sum(long double a, long double b) { return static_cast<double>(a + b); }
+// a + b formed in long double and rounded once to a double, as the x87 adds.
+double RoundedSum(long double a, long double b) { return static_cast<double>(a + b); }
 }  // namespace
 
 void TImplicitGrid::Allocate(int width, int height) {
@@ -19,12 +20,12 @@ void TImplicitGrid::Allocate(int width, int height) {
 
 TGridPlaces GridPlaces(double x1, double x2, double y1, double dx, double dy, int width, int height) {
     TGridPlaces places;
-    for (double x = x1; x <= x2 && static_cast<int>(places.X.size()) <= width; x = Sum(x, dx)) places.X.push_back(x);
+    for (double x = x1; x <= x2 && static_cast<int>(places.X.size()) <= width; x = RoundedSum(x, dx)) places.X.push_back(x);
     places.Y.resize(height);
     double y = y1;
     for (int j = height - 1; j >= 0; --j) {
         places.Y[j] = y;
-        y = Sum(y, dy);
+        y = RoundedSum(y, dy);
     }
     return places;
 }
