@@ -19,6 +19,7 @@ public:
     std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
+    void Beep() override;
 };
 
 }  // namespace graph2d
