@@ -39,10 +39,12 @@ void ScriptedPlatform::RunNext(bool waiting) {
         if (waiting) throw std::runtime_error("test script: no action left while the program waits for the user");
         return;
     }
-    auto action = std::move(actions_.front());
-    actions_.pop_front();
-    action();
-    if (Finished) throw graph2d::ProgramEnded();
+    do {
+        auto action = std::move(actions_.front());
+        actions_.pop_front();
+        action();
+        if (Finished) throw graph2d::ProgramEnded();
+    } while (TakesAllQueued && !actions_.empty());
 }
 
 void ScriptedPlatform::ProcessMessages() {

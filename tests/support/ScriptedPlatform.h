@@ -47,6 +47,9 @@ public:
     int Beeps = 0;
     // The most handlers seen running one inside the other while messages were processed.
     int DeepestNesting = 0;
+    // A processing of messages takes every action queued, as the platform does with
+    // input queued during a frame; by default it takes one.
+    bool TakesAllQueued = false;
     // Processings of messages allowed in one test before the run counts as hung.
     int MessageBudget = 1'000'000;
     // The scripted clock: it moves only when the program waits for a deadline or a
