@@ -1,6 +1,7 @@
 #include "graph2d/platform/Program.h"
 
 #include "graph2d/platform/QtPlatform.h"
+#include "graph2d/platform/TerminationRequest.h"
 #include "graph2d/platform/Zoom.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int RunProgramWith(int argc, char** argv, const char* title, const std::function
     QApplication::setQuitOnLastWindowClosed(false);
     QtPlatform platform;
     SetPlatform(&platform);
+    const TTerminationRequests terminationRequests;
 
     TStartupWindows windows = createWindows();
     for (auto& window : windows) window->show();
