@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, runs every test headless and checks
-# the Debian package.
+# Installs what is missing, builds everything, runs every test headless, checks the
+# Debian package, and runs the engine's and then the whole project's sanitizer builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -11,3 +11,4 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 ./scripts/package-check.sh build
 ./scripts/engine-checks.sh
+./scripts/sanitize-checks.sh

@@ -35,6 +35,7 @@ public:
     std::optional<std::string> ChooseLessonFile(QWidget*, bool) override { return std::nullopt; }
     void Quit() override {}
     void Finish() override {}
+    void Beep() override {}
 };
 
 // One run of a drawing handler per iteration; the curves accumulate on the plot.

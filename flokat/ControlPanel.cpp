@@ -22,9 +22,10 @@ const graph2d::TControlForm Form{"Control Panel", 4, 2, 245, 112, {"MS Sans Seri
 
 TControlPanel::TControlPanel() : TControlWindow(ControlPanel, Draw2D, Form) {
     using graph2d::AddButton;
-    Button1 = AddButton(*this, "Button1", "Draw", {7, 13, 59, 33}, [this] { KochCurve(); });
-    Button3 = AddButton(*this, "Button3", "Continue", {80, 13, 65, 33}, [this] { Continue(); });
-    Button2 = AddButton(*this, "Button2", "Exit", {160, 13, 65, 33}, [this] { Finish(); });
+    using enum graph2d::THandlerKind;
+    Button1 = AddButton(*this, "Button1", "Draw", {7, 13, 59, 33}, Draws, [this] { KochCurve(); });
+    Button3 = AddButton(*this, "Button3", "Continue", {80, 13, 65, 33}, Stops, [this] { Continue(); });
+    Button2 = AddButton(*this, "Button2", "Exit", {160, 13, 65, 33}, Ends, [this] { Finish(); });
     RunCreation([this] { SetDraw2D(); });
 }
 

@@ -9,6 +9,7 @@
 namespace lumora {
 
 using graph2d::AddButton;
+using enum graph2d::THandlerKind;
 using graph2d::AddEdit;
 using graph2d::AddLabel;
 using graph2d::AddPanel;
@@ -34,7 +35,7 @@ graph2d::TEdit* Field(QWidget& parent, const char* name, const char* text, graph
 
 QPushButton* DrawingButton(QWidget& parent, const char* name, const char* caption, graph2d::TPlace place,
                            const TFontFace& font, graph2d::THandler onClick) {
-    QPushButton* button = AddButton(parent, name, caption, place, std::move(onClick));
+    QPushButton* button = AddButton(parent, name, caption, place, Draws, std::move(onClick));
     graph2d::SetControlFont(*button, font);
     return button;
 }
@@ -52,12 +53,12 @@ TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
 }
 
 void TControl_Panel::CreateTopRow() {
-    Button4 = AddButton(*this, "Button4", "barva", {210, 3, 65, 25}, [this] { ColorChange(); });
-    Button3 = AddButton(*this, "Button3", QString::fromUtf8("vymaž"), {280, 3, 65, 25}, [this] { Clear(); });
-    Button5 = AddButton(*this, "Button5", "stop", {350, 3, 65, 25}, [this] { Button5Click(); });
+    Button4 = AddButton(*this, "Button4", "barva", {210, 3, 65, 25}, Draws, [this] { ColorChange(); });
+    Button3 = AddButton(*this, "Button3", QString::fromUtf8("vymaž"), {280, 3, 65, 25}, Draws, [this] { Clear(); });
+    Button5 = AddButton(*this, "Button5", "stop", {350, 3, 65, 25}, Stops, [this] { Button5Click(); });
     ColorIndicator = graph2d::AddColorIndicator(*this, "ColorIndicator", {210, 29, 65, 22}, [this] { ColorChange(); });
-    Button1 = AddButton(*this, "Button1", QString::fromUtf8("ulož"), {280, 29, 65, 25}, [this] { Save(); });
-    Button2 = AddButton(*this, "Button2", "konec", {350, 29, 65, 25}, [this] { Finish(); });
+    Button1 = AddButton(*this, "Button1", QString::fromUtf8("ulož"), {280, 29, 65, 25}, Draws, [this] { Save(); });
+    Button2 = AddButton(*this, "Button2", "konec", {350, 29, 65, 25}, Ends, [this] { Finish(); });
     Label1 = AddLabel(*this, "Label1", "graf funkce", {10, 26});
 }
 

@@ -17,13 +17,14 @@ constexpr TColor AxisColor{200, 0, 0};
 
 TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
     using graph2d::AddButton;
-    Button2 = AddButton(*this, "Button2", "Draw", {7, 7, 59, 26}, [this] { Interpolation(); });
-    Button1 = AddButton(*this, "Button1", "Clear", {72, 7, 60, 26}, [this] { ClearImage(); });
-    Button3 = AddButton(*this, "Button3", "Exit", {137, 7, 65, 26}, [this] { Finish(); });
+    using enum graph2d::THandlerKind;
+    Button2 = AddButton(*this, "Button2", "Draw", {7, 7, 59, 26}, Draws, [this] { Interpolation(); });
+    Button1 = AddButton(*this, "Button1", "Clear", {72, 7, 60, 26}, Draws, [this] { ClearImage(); });
+    Button3 = AddButton(*this, "Button3", "Exit", {137, 7, 65, 26}, Ends, [this] { Finish(); });
     StaticText1 = graph2d::AddLabel(*this, "StaticText1", "Set Points by Mouse", {26, 46});
     graph2d::SetControlFont(*StaticText1, {"MS Sans Serif", 15});
     StaticText1->adjustSize();
-    Button4 = AddButton(*this, "Button4", "Curve Color", {8, 78, 81, 25}, [this] { ChangeColor(); });
+    Button4 = AddButton(*this, "Button4", "Curve Color", {8, 78, 81, 25}, Draws, [this] { ChangeColor(); });
     ColorIndicator = graph2d::AddColorIndicator(*this, "ColorIndicator", {96, 80, 81, 25});
     RunCreation([this] { SetDraw2D(); });
 }

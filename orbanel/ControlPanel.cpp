@@ -21,11 +21,12 @@ TControl* Bold(TControl* control) {
 
 TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
     using graph2d::AddButton;
-    Button1 = Bold(AddButton(*this, "Button1", "Kresli", {4, 7, 65, 25}, [this] { Polar_Curve(); }));
-    Button3 = Bold(AddButton(*this, "Button3", "Vymaž", {72, 8, 70, 25}, [this] { Clear(); }));
-    Button2 = Bold(AddButton(*this, "Button2", "Konec", {146, 7, 65, 25}, [this] { Finish(); }));
+    using enum graph2d::THandlerKind;
+    Button1 = Bold(AddButton(*this, "Button1", "Kresli", {4, 7, 65, 25}, Draws, [this] { Polar_Curve(); }));
+    Button3 = Bold(AddButton(*this, "Button3", "Vymaž", {72, 8, 70, 25}, Draws, [this] { Clear(); }));
+    Button2 = Bold(AddButton(*this, "Button2", "Konec", {146, 7, 65, 25}, Ends, [this] { Finish(); }));
     AddFields();
-    Button4 = Bold(AddButton(*this, "Button4", "Barva", {8, 368, 81, 25}, [this] { ChangeColor(); }));
+    Button4 = Bold(AddButton(*this, "Button4", "Barva", {8, 368, 81, 25}, Draws, [this] { ChangeColor(); }));
     ColorIndicator = graph2d::AddColorIndicator(*this, "ColorIndicator", {96, 368, 81, 25});
     RunCreation([this] { SetDraw2D(); });
 }

@@ -37,14 +37,15 @@ std::int32_t Middle(std::int32_t a, std::int32_t b) { return Place((std::int64_t
 
 TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
     using graph2d::AddButton;
+    using enum graph2d::THandlerKind;
     using graph2d::AddColorIndicator;
-    Button1 = AddButton(*this, "Button1", "Kresli", {7, 7, 65, 26}, [this] { Go(); });
-    Button3 = AddButton(*this, "Button3", "Vymaž", {88, 8, 75, 25}, [this] { Clear(); });
-    Button2 = AddButton(*this, "Button2", "Konec", {189, 7, 59, 26}, [this] { Finish(); });
+    Button1 = AddButton(*this, "Button1", "Kresli", {7, 7, 65, 26}, Draws, [this] { Go(); });
+    Button3 = AddButton(*this, "Button3", "Vymaž", {88, 8, 75, 25}, Draws, [this] { Clear(); });
+    Button2 = AddButton(*this, "Button2", "Konec", {189, 7, 59, 26}, Ends, [this] { Finish(); });
     AddFields();
-    Button4 = AddButton(*this, "Button4", "Barva funkce", {32, 176, 89, 25}, [this] { ColorChange(); });
+    Button4 = AddButton(*this, "Button4", "Barva funkce", {32, 176, 89, 25}, Draws, [this] { ColorChange(); });
     FunctColor_Image = AddColorIndicator(*this, "FunctColor_Image", {128, 176, 97, 25}, [this] { ColorChange(); });
-    Button5 = AddButton(*this, "Button5", "Barva derivace", {32, 208, 89, 25}, [this] { DerivColorChange(); });
+    Button5 = AddButton(*this, "Button5", "Barva derivace", {32, 208, 89, 25}, Draws, [this] { DerivColorChange(); });
     DerivColor_Image =
         AddColorIndicator(*this, "DerivColor_Image", {128, 208, 97, 25}, [this] { DerivColorChange(); });
     CheckBox1 = graph2d::AddCheckBox(*this, "CheckBox1", "Ukaž osy", true, {33, 280, 112, 20});

@@ -5,6 +5,7 @@
 namespace vintra {
 
 using graph2d::AddButton;
+using enum graph2d::THandlerKind;
 using graph2d::AddCheckBox;
 using graph2d::AddEdit;
 using graph2d::AddLabel;
@@ -27,9 +28,9 @@ TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
 }
 
 void TControl_Panel::CreateControls() {
-    Button1 = AddButton(*this, "Button1", "Kresli", {4, 7, 65, 33}, [this] { Param_Curve(); });
-    Button3 = AddButton(*this, "Button3", "Vymaž", {72, 8, 65, 33}, [this] { Clear(); });
-    Button2 = AddButton(*this, "Button2", "konec", {138, 7, 65, 33}, [this] { Finish(); });
+    Button1 = AddButton(*this, "Button1", "Kresli", {4, 7, 65, 33}, Draws, [this] { Param_Curve(); });
+    Button3 = AddButton(*this, "Button3", "Vymaž", {72, 8, 65, 33}, Draws, [this] { Clear(); });
+    Button2 = AddButton(*this, "Button2", "konec", {138, 7, 65, 33}, Ends, [this] { Finish(); });
     StaticText3 = AddLabel(*this, "StaticText3", "Rovnice", {10, 46});
     StaticText4 = AddLabel(*this, "StaticText4", "x =", {10, 65});
     EditEq1 = AddEdit(*this, "EditEq1", "3*cos(t)", {36, 65, 237, 24});
@@ -56,7 +57,7 @@ void TControl_Panel::CreateRanges() {
     EditT2 = AddEdit(*this, "EditT2", "2*pi", {150, 357, 100, 24});
     EditSeg = AddEdit(*this, "EditSeg", "100", {31, 390, 58, 24});
     StaticText8 = AddLabel(*this, "StaticText8", "počet segmentů", {115, 390});
-    Button4 = AddButton(*this, "Button4", "Barva křivky", {8, 424, 113, 25}, [this] { ColorChange(); });
+    Button4 = AddButton(*this, "Button4", "Barva křivky", {8, 424, 113, 25}, Draws, [this] { ColorChange(); });
     ColorIndicator = graph2d::AddColorIndicator(*this, "ColorIndicator", {136, 424, 81, 25});
     CheckBox1 = AddCheckBox(*this, "CheckBox1", "ukaž osy", true, {13, 462, 200, 20});
     CheckBox2 = AddCheckBox(*this, "CheckBox2", "přerušovat", false, {13, 486, 200, 20});

@@ -7,14 +7,17 @@ graph2d::TDraw2D* Draw2D = nullptr;
 bool StopFlag = false;
 
 namespace {
-const graph2d::TControlForm Form{"Control", 108, 51, 134, 179, {"MS Sans Serif", 11}, std::nullopt};
+// "Exit" lets a running animation go on until "Stop"; the program ends after it.
+const graph2d::TControlForm Form{"Control", 108, 51, 134, 179, {"MS Sans Serif", 11}, std::nullopt,
+                                 graph2d::TExitKind::QuitsWhenIdle};
 }
 
 TForm1::TForm1() : TControlWindow(Form1, Draw2D, Form) {
     using graph2d::AddButton;
-    Button1 = AddButton(*this, "Button1", "Brownian Motion", {8, 8, 105, 33}, [this] { BrownuvPohyb(); });
-    Button2 = AddButton(*this, "Button2", "Stop", {8, 48, 105, 33}, [this] { SetStop(); });
-    Button3 = AddButton(*this, "Button3", "Exit", {8, 88, 105, 33}, [this] { Finish(); });
+    using enum graph2d::THandlerKind;
+    Button1 = AddButton(*this, "Button1", "Brownian Motion", {8, 8, 105, 33}, Draws, [this] { BrownuvPohyb(); });
+    Button2 = AddButton(*this, "Button2", "Stop", {8, 48, 105, 33}, Stops, [this] { SetStop(); });
+    Button3 = AddButton(*this, "Button3", "Exit", {8, 88, 105, 33}, Ends, [this] { Finish(); });
     RunCreation([this] { FormCreate(); });
 }
 
@@ -43,9 +46,6 @@ void TForm1::BrownuvPohyb() {
 }
 
 void TForm1::SetStop() { StopFlag = true; }
-
-// The program ends once no handler runs: at once when idle, after "Stop" in a run.
-void TForm1::Finish() { Quit(); }
 
 void TForm1::StartRun() {
     StopFlag = false;

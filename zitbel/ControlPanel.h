@@ -25,7 +25,6 @@ public:
     void FormCreate();
     void BrownuvPohyb();
     void SetStop();
-    void Finish();
 
     // The steps of a run: its start, then per frame the work apart from the repaint
     // and the messages.

@@ -99,9 +99,10 @@ void TColorDialog::Choose(QWidget* parent, TColor& target, TColorIndicator& indi
     indicator.Fill(*chosen);
 }
 
-QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandler onClick) {
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandlerKind kind,
+                       THandler onClick) {
     auto* button = Place(new QPushButton(caption, &parent), name, place);
-    Bind(button, &QPushButton::clicked, std::move(onClick));
+    Bind(button, &QPushButton::clicked, std::move(onClick), kind);
     return button;
 }
 

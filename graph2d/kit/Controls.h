@@ -4,6 +4,7 @@
 // tests find it. A control takes its parent's font unless it is given its own.
 // Handlers run behind the handler boundary.
 
+#include "graph2d/platform/Platform.h"
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Canvas.h"
 #include "graph2d/raster/Color.h"
@@ -106,7 +107,9 @@ public:
     THandler OnChange;
 };
 
-QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandler onClick);
+// A button says what its handler does (Platform.h): only drawing presses are bounded.
+QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandlerKind kind,
+                       THandler onClick);
 TEdit* AddEdit(QWidget& parent, const char* name, const QString& text, TPlace place);
 QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, TPlace place);
 QCheckBox* AddCheckBox(QWidget& parent, const char* name, const QString& caption, bool checked, TPlace place,

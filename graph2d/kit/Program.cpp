@@ -3,6 +3,7 @@
 #include "graph2d/kit/LessonFile.h"
 #include "graph2d/kit/Translations.h"
 #include "graph2d/platform/QtPlatform.h"
+#include "graph2d/platform/TerminationRequest.h"
 #include "graph2d/platform/Zoom.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ std::optional<int> RunAt(int& factor, int& argc, char** argv, const TProgramInfo
     QApplication::setQuitOnLastWindowClosed(false);
     QtPlatform platform;
     SetPlatform(&platform);
+    const TTerminationRequests terminationRequests;
     TStartupWindows windows = createWindows();
     const int fitting = FitWindows(factor, program.Title);
     std::optional<int> code;

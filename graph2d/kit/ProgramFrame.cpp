@@ -7,7 +7,7 @@
 
 namespace graph2d {
 
-TProgramFrame::TProgramFrame(const TControlForm& form) {
+TProgramFrame::TProgramFrame(const TControlForm& form) : exit_(form.Exit) {
     setWindowTitle(form.Caption);
     if (form.Background) {
         setAutoFillBackground(true);
@@ -40,13 +40,16 @@ std::unique_ptr<TDraw2D> TProgramFrame::MakePlotWindow(const TPlotWindowRow& row
 
 void TProgramFrame::OwnPlotWindow(std::unique_ptr<QWidget> plotWindow) { plotWindow_ = std::move(plotWindow); }
 
-void TProgramFrame::RunCreation(const std::function<void()>& creation) { RunHandler(creation); }
-
 void TProgramFrame::Finish() {
+    if (exit_ == TExitKind::QuitsWhenIdle) QuitWhenIdle();
+    else EndAtOnce();
+}
+
+void TProgramFrame::EndAtOnce() {
     if (plotWindow_) plotWindow_->hide();
     App().Finish();
 }
 
-void TProgramFrame::Quit() { App().Quit(); }
+void TProgramFrame::QuitWhenIdle() { App().Quit(); }
 
 }  // namespace graph2d

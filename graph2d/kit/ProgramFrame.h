@@ -2,7 +2,8 @@
 // The frame every control window stands on: it places the window as its form is
 // designed, publishes the program-wide references to itself and to the plot window
 // (and clears them when it goes), creates the plot window from one row of settings,
-// runs the creation handler behind the handler boundary, and offers the two endings.
+// runs the creation handler behind the handler boundary, and offers the two endings
+// and the exit button's handler, which takes the one its form names.
 
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/PlotForms.h"
@@ -17,12 +18,19 @@
 
 namespace graph2d {
 
-// The control window's form: caption, outer position and size, font, colour.
+// What a program's exit button does.
+enum class TExitKind {
+    EndsAtOnce,     // hides the plot window and ends the process, in a drawing too
+    QuitsWhenIdle,  // ends once no handler runs: a running drawing must end first
+};
+
+// The control window's form: caption, outer position and size, font, colour, exit.
 struct TControlForm {
     const char* Caption;
     int Left, Top, Width, Height;
     TFontFace Font;
     std::optional<TColor> Background;  // none: the platform's window colour
+    TExitKind Exit = TExitKind::EndsAtOnce;
 };
 
 // How a program creates its plot window.
@@ -40,37 +48,46 @@ struct TPlotWindowRow {
 
 class TProgramFrame : public QWidget {
 public:
-    // Hides the plot window and ends the program at once, in a drawing too.
+    // The exit button's handler: ends the program as the form's exit kind says.
     void Finish();
+    // Hides the plot window and ends the program at once, in a drawing too.
+    void EndAtOnce();
     // Ends the program as soon as no handler runs any more.
-    void Quit();
+    void QuitWhenIdle();
 
 protected:
     explicit TProgramFrame(const TControlForm& form);
 
     // The creation steps common to every program that draws on the library's plot window.
     static std::unique_ptr<TDraw2D> MakePlotWindow(const TPlotWindowRow& row);
-    // The frame keeps the plot window: Finish hides it, and it goes with the frame.
+    // The frame keeps the plot window: EndAtOnce hides it, and it goes with the frame.
     void OwnPlotWindow(std::unique_ptr<QWidget> plotWindow);
-    // The program's creation handler, behind the handler boundary.
-    void RunCreation(const std::function<void()>& creation);
 
 private:
     std::unique_ptr<QWidget> plotWindow_;
+    TExitKind exit_;
 };
 
 // A control window of class TSelf with a plot window of class TPlot (the library's, or
 // a program's own variant), both published in the program-wide references while they live.
+// The window is published when its constructor runs the creation handler, its last
+// step: only then is the object a whole TSelf.
 template <class TSelf, class TPlot = TDraw2D>
 class TControlWindow : public TProgramFrame {
 protected:
     TControlWindow(TSelf*& selfReference, TPlot*& plotReference, const TControlForm& form)
-        : TProgramFrame(form), selfReference_(selfReference), plotReference_(plotReference) {
-        selfReference_ = static_cast<TSelf*>(this);
-    }
+        : TProgramFrame(form), selfReference_(selfReference), plotReference_(plotReference) {}
     ~TControlWindow() override {
-        if (selfReference_ == static_cast<TSelf*>(this)) selfReference_ = nullptr;
+        if (self_ && selfReference_ == self_) selfReference_ = nullptr;
         if (plot_ && plotReference_ == plot_) plotReference_ = nullptr;
+    }
+
+    // Publishes the window, then runs the program's creation handler behind the
+    // handler boundary; called at the end of TSelf's constructor.
+    void RunCreation(const std::function<void()>& creation) {
+        self_ = static_cast<TSelf*>(this);
+        selfReference_ = self_;
+        RunHandler(creation);
     }
 
     // Creates the library's plot window from its row and publishes it.
@@ -90,6 +107,7 @@ protected:
 private:
     TSelf*& selfReference_;
     TPlot*& plotReference_;
+    TSelf* self_ = nullptr;
     TPlot* plot_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 // A window placed as the forms are designed: positions and sizes are those of the
 // outer window, frame and title bar included; controls sit at fixed client positions.
 
+#include "graph2d/platform/Platform.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -21,13 +23,11 @@ void SetFormFont(QWidget& form, const QString& face, int pixelHeight);
 
 // Runs handler behind the handler boundary whenever signal fires.
 template <typename Sender, typename Signal>
-void Bind(Sender* sender, Signal signal, std::function<void()> handler);
+void Bind(Sender* sender, Signal signal, std::function<void()> handler, THandlerKind kind = THandlerKind::Draws);
 
 }  // namespace graph2d
 
-#include "graph2d/platform/Platform.h"
-
 template <typename Sender, typename Signal>
-void graph2d::Bind(Sender* sender, Signal signal, std::function<void()> handler) {
-    QObject::connect(sender, signal, sender, [h = std::move(handler)] { RunHandler(h); });
+void graph2d::Bind(Sender* sender, Signal signal, std::function<void()> handler, THandlerKind kind) {
+    QObject::connect(sender, signal, sender, [h = std::move(handler), kind] { RunHandler(h, kind); });
 }

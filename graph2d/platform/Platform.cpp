@@ -28,8 +28,21 @@ Platform& App() {
 
 void SetPlatform(Platform* platform) { current = platform; }
 
-void RunHandler(const std::function<void()>& handler) noexcept {
-    if (depth >= MaxHandlerDepth) return;
+namespace {
+// A dropped press is signed with a beep; the beep itself must not throw out.
+bool Admitted(THandlerKind kind) noexcept {
+    const int bound = kind == THandlerKind::Draws ? MaxHandlerDepth : MaxHandlerDepth + WayOutReserve;
+    if (depth < bound) return true;
+    try {
+        App().Beep();
+    } catch (...) {
+    }
+    return false;
+}
+}  // namespace
+
+void RunHandler(const std::function<void()>& handler, THandlerKind kind) noexcept {
+    if (!Admitted(kind)) return;
     const TDepthGuard guard;
     try {
         try {
@@ -48,10 +61,12 @@ void RunHandler(const std::function<void()>& handler) noexcept {
 
 void MainWindowClosed() {
     const bool running = depth > 0;
-    RunHandler([running] {
-        if (running) App().Finish();
-        else App().Quit();
-    });
+    RunHandler(
+        [running] {
+            if (running) App().Finish();
+            else App().Quit();
+        },
+        THandlerKind::Ends);
 }
 
 }  // namespace graph2d

@@ -52,6 +52,8 @@ public:
     virtual void Quit() = 0;
     // Ends the program at once, in the middle of a drawing too.
     virtual void Finish() = 0;
+    // The platform's sign that a press was not acted on.
+    virtual void Beep() = 0;
 };
 
 // The platform the programs talk to; a program or a test installs it before any window.
@@ -64,17 +66,29 @@ public:
     const char* what() const noexcept override { return "program ended"; }
 };
 
+// What a handler does, given where its control is made. Handlers nest when a button is
+// pressed while another handler processes messages, so only the kind that may process
+// messages is bounded; the way out is never dropped.
+enum class THandlerKind {
+    Draws,  // draws, waits or opens a dialog: anything that may process messages
+    Stops,  // sets a flag the running drawings test, and returns
+    Ends,   // ends the program, at once or once no handler runs
+};
+
 // The handler boundary: runs one handler; a fault ends it and is shown in the general
 // error box, and the program goes on. No exception leaves this function.
-// Handlers nest when a button is pressed while another handler processes messages;
-// beyond MaxHandlerDepth a press is ignored, so no click sequence exhausts the stack.
-void RunHandler(const std::function<void()>& handler) noexcept;
+// A handler that draws is dropped with a beep when MaxHandlerDepth handlers already
+// run, so no click sequence exhausts the stack. Stops and ends run at every depth; they
+// process no messages, so they add at most one level, and a reserve beyond the bound
+// keeps even a wrongly declared one from nesting without end.
+void RunHandler(const std::function<void()>& handler, THandlerKind kind = THandlerKind::Draws) noexcept;
 inline constexpr int MaxHandlerDepth = 32;
+inline constexpr int WayOutReserve = 8;
 // How many handlers are running, one inside the other.
 int HandlerDepth();
 
 // The main window was closed: the program ends once idle, and at once when a drawing or
-// a wait is running, since nothing would be left to show it.
+// a wait is running, since nothing would be left to show it. Acted on at every depth.
 void MainWindowClosed();
 
 }  // namespace graph2d

@@ -108,6 +108,8 @@ std::optional<std::string> QtPlatform::ChooseSavePng(QWidget* parent) {
 // message loop; the main loop then ends as soon as that handler returns.
 void QtPlatform::Quit() { QCoreApplication::exit(0); }
 
+void QtPlatform::Beep() { QApplication::beep(); }
+
 void QtPlatform::Finish() {
     std::fflush(nullptr);
     std::_Exit(0);

@@ -21,6 +21,7 @@ public:
     std::optional<std::string> ChooseSavePng(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
+    void Beep() override;
 };
 
 }  // namespace graph2d

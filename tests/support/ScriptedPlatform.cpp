@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 
 namespace testing_support {
@@ -22,17 +23,28 @@ void ScriptedPlatform::Idle(int n) {
     for (int i = 0; i < n; ++i) actions_.push_back([] {});
 }
 
+void ScriptedPlatform::RunPending() {
+    while (!actions_.empty() && !Finished) {
+        auto action = std::move(actions_.front());
+        actions_.pop_front();
+        action();
+    }
+}
+
 void ScriptedPlatform::RunNext(bool waiting) {
     if (Finished) throw graph2d::ProgramEnded();
+    DeepestNesting = std::max(DeepestNesting, graph2d::HandlerDepth());
     if (--MessageBudget < 0) throw std::runtime_error("test script: the program never stopped processing messages");
     if (actions_.empty()) {
         if (waiting) throw std::runtime_error("test script: no action left while the program waits for the user");
         return;
     }
-    auto action = std::move(actions_.front());
-    actions_.pop_front();
-    action();
-    if (Finished) throw graph2d::ProgramEnded();
+    do {
+        auto action = std::move(actions_.front());
+        actions_.pop_front();
+        action();
+        if (Finished) throw graph2d::ProgramEnded();
+    } while (TakesAllQueued && !actions_.empty());
 }
 
 void ScriptedPlatform::ProcessMessages() {

@@ -30,6 +30,9 @@ public:
     void Then(std::function<void()> action);
     // Lets n more processings of messages pass with nothing done.
     void Idle(int n);
+    // The main loop comes round: the actions left run one after the other, with no
+    // handler running, until none is left or the program has ended.
+    void RunPending();
     void AnswerColor(std::optional<graph2d::TColor> answer) { colorAnswers_.push_back(answer); }
     void AnswerSavePicture(std::optional<std::string> answer) { saveAnswers_.push_back(answer); }
     void AnswerLessonFile(std::optional<std::string> answer) { lessonAnswers_.push_back(answer); }
@@ -44,6 +47,12 @@ public:
     std::vector<graph2d::TColor> ColorDialogStarts;  // the colour each colour dialog opened on
     bool QuitRequested = false;
     bool Finished = false;
+    int Beeps = 0;
+    // The most handlers seen running one inside the other while messages were processed.
+    int DeepestNesting = 0;
+    // A processing of messages takes every action queued, as the platform does with
+    // input queued during a frame; by default it takes one.
+    bool TakesAllQueued = false;
     // Processings of messages allowed in one test before the run counts as hung.
     int MessageBudget = 1'000'000;
     // The scripted clock: it moves only when the program waits for a deadline or a
@@ -67,6 +76,7 @@ public:
     std::optional<std::string> ChooseSavePng(QWidget* parent) override;
     void Quit() override;
     void Finish() override;
+    void Beep() override { ++Beeps; }
 
 private:
     void RunNext(bool waiting);

@@ -36,7 +36,7 @@ public:
         Combo1 = AddComboBox(*this, "ComboBox1", {"first", "second"}, false, {10, 150, 150, 24},
                              [this] { Chosen.push_back(Combo1->currentIndex()); });
         Indicator = AddColorIndicator(*this, "ColorIndicator", {210, 40, 65, 22}, [this] { ++IndicatorClicks; });
-        AddButton(*this, "Button1", "Draw", {210, 70, 65, 25}, [this] { Draw(); });
+        AddButton(*this, "Button1", "Draw", {210, 70, 65, 25}, graph2d::THandlerKind::Draws, [this] { Draw(); });
         RunCreation([this] {
             graph2d::TPlotWindowRow row{graph2d::forms::Tesvik};
             row.Width = 40;
@@ -211,6 +211,26 @@ TEST_F(KitTest, FinishHidesThePlotAndEndsAtOnce) {
     EXPECT_FALSE(Draw2D->isVisible());
 }
 
+const graph2d::TControlForm QuittingForm{"Quits", 20, 30, 300, 200, {}, std::nullopt,
+                                         graph2d::TExitKind::QuitsWhenIdle};
+
+struct TQuittingPanel : graph2d::TControlWindow<TQuittingPanel> {
+    TQuittingPanel() : TControlWindow(Self, Draw2D, QuittingForm) {
+        RunCreation([this] { CreatePlotWindow(graph2d::TPlotWindowRow{graph2d::forms::Tesvik}); });
+    }
+    inline static TQuittingPanel* Self = nullptr;
+};
+
+// A form whose exit quits: the program ends once no handler runs, and the plot stays.
+TEST(ExitKind, ExitThatQuitsWaitsForTheHandlers) {
+    ScriptedPlatform platform;
+    TQuittingPanel quitting;
+    quitting.Finish();
+    EXPECT_TRUE(platform.QuitRequested);
+    EXPECT_FALSE(platform.Finished);
+    EXPECT_TRUE(Draw2D->isVisible());
+}
+
 TEST(HandlerBoundary, PressesBeyondTheNestingBoundAreIgnored) {
     ScriptedPlatform platform;
     int deepest = 0, presses = 0;
@@ -222,8 +242,49 @@ TEST(HandlerBoundary, PressesBeyondTheNestingBoundAreIgnored) {
     graph2d::RunHandler(press);
     EXPECT_EQ(deepest, graph2d::MaxHandlerDepth);
     EXPECT_EQ(presses, graph2d::MaxHandlerDepth);
+    EXPECT_EQ(platform.Beeps, 1);  // the one press that was dropped
     EXPECT_EQ(graph2d::HandlerDepth(), 0);
     EXPECT_TRUE(platform.Boxes.empty());
+}
+
+// The way out is never dropped: at the deepest drawing a stop and an end still run.
+TEST(HandlerBoundary, StopsAndEndsRunBeyondTheBound) {
+    for (const graph2d::THandlerKind kind : {graph2d::THandlerKind::Stops, graph2d::THandlerKind::Ends}) {
+        ScriptedPlatform platform;
+        int ranAt = 0;
+        std::function<void()> press = [&] {
+            if (graph2d::HandlerDepth() < graph2d::MaxHandlerDepth) graph2d::RunHandler(press);
+            else graph2d::RunHandler([&] { ranAt = graph2d::HandlerDepth(); }, kind);
+        };
+        graph2d::RunHandler(press);
+        EXPECT_EQ(ranAt, graph2d::MaxHandlerDepth + 1);
+        EXPECT_EQ(platform.Beeps, 0);
+    }
+}
+
+// A handler wrongly declared shallow that nests itself still finds a bound: the stack
+// stays bounded whatever the kinds say.
+TEST(HandlerBoundary, EvenTheWayOutIsBounded) {
+    ScriptedPlatform platform;
+    int deepest = 0;
+    std::function<void()> stop = [&] {
+        deepest = std::max(deepest, graph2d::HandlerDepth());
+        graph2d::RunHandler(stop, graph2d::THandlerKind::Stops);
+    };
+    graph2d::RunHandler(stop, graph2d::THandlerKind::Stops);
+    EXPECT_EQ(deepest, graph2d::MaxHandlerDepth + graph2d::WayOutReserve);
+    EXPECT_EQ(platform.Beeps, 1);
+}
+
+// Closing the main window at the deepest drawing ends the program at once.
+TEST(HandlerBoundary, ClosingTheMainWindowActsAtEveryDepth) {
+    ScriptedPlatform platform;
+    std::function<void()> press = [&] {
+        if (graph2d::HandlerDepth() < graph2d::MaxHandlerDepth) graph2d::RunHandler(press);
+        else graph2d::MainWindowClosed();
+    };
+    graph2d::RunHandler(press);
+    EXPECT_TRUE(platform.Finished);
 }
 
 TEST(HandlerBoundary, AFaultEndsTheHandlerAndIsShown) {

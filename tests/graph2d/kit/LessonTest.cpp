@@ -42,7 +42,7 @@ struct TSampleForm {
         Indicator->Fill({0, 0, 200});
         Indicator->OnSet = [this](TColor c) { Drawing = c; };
         AddLabel(window, "Label1", "not kept", {0, 160});
-        AddButton(window, "Button1", "not kept", {0, 180, 50, 20}, [] {});
+        AddButton(window, "Button1", "not kept", {0, 180, 50, 20}, graph2d::THandlerKind::Draws, [] {});
     }
     graph2d::TLessonScope Scope(TLanguage language = TLanguage::English) {
         return {"sample", language, {&window}};
