@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
-# The formula engine under the sanitizers: its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then 30 seconds of libFuzzer over lexer, compiler and
-# both evaluators.
+# The formula engine fuzzed: 30 seconds of libFuzzer, with AddressSanitizer and
+# UndefinedBehaviorSanitizer, over lexer, compiler and both evaluators. (Its tests run
+# under the sanitizers with the whole project's, in sanitize-checks.sh.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-
-cmake -S . -B build-engine-sanitize -G Ninja -DPLANE_ENGINE_ONLY=ON -DPLANE_SANITIZE=ON \
-  -DPLANE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-engine-sanitize -j "$jobs"
-ctest --test-dir build-engine-sanitize --output-on-failure -j "$jobs"
 
 CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
 cmake --build build-fuzz -j "$jobs"

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 programs=(lumora tesvik orbanel vintra nodrel flokat zitbel)
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_BUILD_TESTS=ON \
+# -O1 without debug information: the sanitizers need no more, and it halves the build.
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS=-O1 -DPLANE_BUILD_TESTS=ON \
   -DPLANE_BUILD_BENCH=OFF -DPLANE_ENGINE_ONLY=OFF -DPLANE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -27,11 +27,11 @@ constexpr graph2d::TFontFace LabelFont{"MS Sans Serif", 15};
 // Text places are pixel sums; a pixel may lie anywhere in the 32-bit range, so the sums
 // are formed in 64 bits and a place beyond that range (far off the plot anyway) is held
 // at its end.
-std::int32_t Place(std::int64_t v) {
+std::int32_t ClampedToInt32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
-std::int32_t Middle(std::int32_t a, std::int32_t b) { return Place((std::int64_t{a} + b) / 2); }  // toward zero
+std::int32_t Middle(std::int32_t a, std::int32_t b) { return ClampedToInt32((std::int64_t{a} + b) / 2); }  // toward zero
 
 }  // namespace
 
@@ -199,7 +199,7 @@ void TControl_Panel::LabelLastPoint(const graph2d::TPointList& points, TColor co
     const TWorldPoint& last = points[PointCount - 1];
     graph2d::TCanvas& canvas = Draw2D->Canvas();
     canvas.FontColor = color;
-    canvas.TextOut(Place(std::int64_t{Draw2D->ScreenX(last.x)} - 30), Place(std::int64_t{Draw2D->ScreenY(last.y)} - 15),
+    canvas.TextOut(ClampedToInt32(std::int64_t{Draw2D->ScreenX(last.x)} - 30), ClampedToInt32(std::int64_t{Draw2D->ScreenY(last.y)} - 15),
                    text);
 }
 
@@ -224,13 +224,13 @@ void TControl_Panel::DrawSlopeTriangle() {
     d.DrawSegment(p, r, graph2d::Black);
     d.DrawSegment(p, s, graph2d::Black);
     canvas.FontColor = graph2d::Black;
-    canvas.TextOut(Middle(d.ScreenX(p.x), d.ScreenX(s.x)), Place(std::int64_t{d.ScreenY(s.y)} + 6), "1");
+    canvas.TextOut(Middle(d.ScreenX(p.x), d.ScreenX(s.x)), ClampedToInt32(std::int64_t{d.ScreenY(s.y)} + 6), "1");
     canvas.FontColor = DerivColor;
-    canvas.TextOut(Place(std::int64_t{d.ScreenX(s.x)} + 6), Middle(d.ScreenY(r.y), d.ScreenY(s.y)), "der. f(x)");
+    canvas.TextOut(ClampedToInt32(std::int64_t{d.ScreenX(s.x)} + 6), Middle(d.ScreenY(r.y), d.ScreenY(s.y)), "der. f(x)");
     d.DrawSegment(r, s, DerivColor);
     const TWorldPoint t{x0, 0};
     d.DrawSegment(q, t, DerivColor);
-    canvas.TextOut(Place(std::int64_t{d.ScreenX(t.x)} + 6), Middle(d.ScreenY(q.y), d.ScreenY(t.y)), "der. f(x)");
+    canvas.TextOut(ClampedToInt32(std::int64_t{d.ScreenX(t.x)} + 6), Middle(d.ScreenY(q.y), d.ScreenY(t.y)), "der. f(x)");
 }
 
 }  // namespace tesvik
