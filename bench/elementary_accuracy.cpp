@@ -27,11 +27,11 @@ F Quadmath(const char* name) {
 
 }  // namespace
 
-#define COUNT_UNARY(name)                                                                \
-    extern "C" __float128 name(__float128 x) noexcept {                                  \
-        static const auto real = Quadmath<__float128 (*)(__float128)>(#name);            \
-        ++quadCalls;                                                                     \
-        return real(x);                                                                  \
+#define COUNT_UNARY(name)                                                     \
+    extern "C" __float128 name(__float128 x) noexcept {                       \
+        static const auto real = Quadmath<__float128 (*)(__float128)>(#name); \
+        ++quadCalls;                                                          \
+        return real(x);                                                       \
     }
 COUNT_UNARY(logq)
 COUNT_UNARY(expq)
@@ -65,8 +65,8 @@ bool TookSlowPath(F evaluate) {
 }
 
 void PrintHeader() {
-    std::printf("%-7s %-26s %9s %8s %-24s %8s %9s %8s %8s\n", "fn", "arguments", "count", "max ulp", "at",
-                "quad ulp", "off exact", "off ref", "slow %");
+    std::printf("%-7s %-26s %9s %8s %-24s %8s %9s %8s %8s\n", "fn", "arguments", "count", "max ulp", "at", "quad ulp",
+                "off exact", "off ref", "slow %");
 }
 
 void PrintRow(const char* name, const char* range, const TTally& t, long slow) {
@@ -127,9 +127,15 @@ TRun RunArc(const char* name, TOutcome (*engine)(double), TOutcome (*reference)(
     return run;
 }
 
-TOutcome EngineArctan(double x) { return OutcomeOf([&](double& o) { return o = graph2d::Arctan(x), nullptr; }); }
-TOutcome ReferenceArctan(double x) { return OutcomeOf([&](double& o) { return o = graph2d::Round(Ld(atanq(x))), nullptr; }); }
-TOutcome EngineArcsin(double x) { return OutcomeOf([&](double& o) { return graph2d::Arcsin(x, o); }); }
+TOutcome EngineArctan(double x) {
+    return OutcomeOf([&](double& o) { return o = graph2d::Arctan(x), nullptr; });
+}
+TOutcome ReferenceArctan(double x) {
+    return OutcomeOf([&](double& o) { return o = graph2d::Round(Ld(atanq(x))), nullptr; });
+}
+TOutcome EngineArcsin(double x) {
+    return OutcomeOf([&](double& o) { return graph2d::Arcsin(x, o); });
+}
 TOutcome ReferenceArcsin(double x) {
     return OutcomeOf([&](double& o) {
         const long double e = x;
@@ -144,8 +150,7 @@ int main(int argc, char** argv) {
     std::mt19937_64 random(15);
     PrintHeader();
     TRun all;
-    for (const TElementary& f : Elementaries())
-        all.Add(RunFunction(f, count, random));
+    for (const TElementary& f : Elementaries()) all.Add(RunFunction(f, count, random));
     all.Add(RunPower(count, random));
     all.Add(RunArc("arctan", EngineArctan, ReferenceArctan, count / 10, random));
     all.Add(RunArc("arcsin", EngineArcsin, ReferenceArcsin, count / 10, random));

@@ -27,8 +27,7 @@ constexpr double X1 = -8, X2 = 8, Y1 = -6, Y2 = 6;
 // As the evaluator begins: a pending compile message stops, any other is cleared.
 inline bool Begin(std::string& errorText) {
     if (!errorText.empty()) [[unlikely]] {
-        if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber)
-            return false;
+        if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber) return false;
         errorText.clear();
     }
     return true;
@@ -40,45 +39,36 @@ inline double Failed(std::string& errorText, const char* message) {
 }
 
 double HandTan(const TFormulaContext& c, std::string& e) {
-    if (!Begin(e))
-        return 0;
+    if (!Begin(e)) return 0;
     double t;
-    if (const char* m = Tan(c.VarX, t))
-        return Failed(e, m);
+    if (const char* m = Tan(c.VarX, t)) return Failed(e, m);
     return Subtract(c.VarY, t);
 }
 
 double HandFolium(const TFormulaContext& c, std::string& e) {
-    if (!Begin(e))
-        return 0;
+    if (!Begin(e)) return 0;
     return Subtract(Add(Cube(c.VarX), Cube(c.VarY)), Multiply(Multiply(9, c.VarX), c.VarY));
 }
 
 double HandEllipse(const TFormulaContext& c, std::string& e) {
-    if (!Begin(e))
-        return 0;
+    if (!Begin(e)) return 0;
     double a, b;
-    if (const char* m = Divide(Square(c.VarX), 16, a))
-        return Failed(e, m);
-    if (const char* m = Divide(Square(c.VarY), 9, b))
-        return Failed(e, m);
+    if (const char* m = Divide(Square(c.VarX), 16, a)) return Failed(e, m);
+    if (const char* m = Divide(Square(c.VarY), 9, b)) return Failed(e, m);
     return Subtract(Add(a, b), 1);
 }
 
 double HandCompound(const TFormulaContext& c, std::string& e) {
-    if (!Begin(e))
-        return 0;
+    if (!Begin(e)) return 0;
     double q, p;
-    if (const char* m = Divide(1, Multiply(c.VarK, c.VarX), q))
-        return Failed(e, m);
+    if (const char* m = Divide(1, Multiply(c.VarK, c.VarX), q)) return Failed(e, m);
     if (const char* m = Power(Add(1, q), Multiply(c.VarK, c.VarX), c.Dialect.ZeroBasePowerIsZero, p))
         return Failed(e, m);
     return p;
 }
 
 double HandRose(const TFormulaContext& c, std::string& e) {
-    if (!Begin(e))
-        return 0;
+    if (!Begin(e)) return 0;
     return Multiply(Multiply(9, Sin(Multiply(2, c.VarT))), Cos(c.VarT));
 }
 
@@ -88,10 +78,8 @@ struct Formula {
 };
 
 const Formula Formulas[] = {
-    {"y-tan(x)", HandTan},
-    {"x^3+y^3-9*x*y", HandFolium},
-    {"x^2/16+y^2/9-1", HandEllipse},
-    {"(1+1/(k*x))^(k*x)", HandCompound},
+    {"y-tan(x)", HandTan},           {"x^3+y^3-9*x*y", HandFolium},
+    {"x^2/16+y^2/9-1", HandEllipse}, {"(1+1/(k*x))^(k*x)", HandCompound},
     {"9*sin(2*t)*cos(t)", HandRose},
 };
 
@@ -145,8 +133,7 @@ void OneCall(benchmark::State& state, const Formula& f) {
     TFormulaContext context;
     context.VarX = context.VarT = 0.7, context.VarY = 1.3, context.VarK = 2;
     std::string error;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(EvaluateExpression(context, f.Text, error));
+    for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(context, f.Text, error));
 }
 
 // Collects the per-evaluation times of both kinds and prints their ratios at the end;
@@ -158,8 +145,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto it = run.counters.find("per_eval");
-            if (it == run.counters.end())
-                continue;
+            if (it == run.counters.end()) continue;
             const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
             if (fastest || run.run_type == Run::RT_Iteration)
                 (fastest ? fastest_ : times_)[run.run_name.str()] = it->second.value * 1e9;
@@ -180,9 +166,7 @@ public:
     }
 
 private:
-    double Time(const std::string& name) {
-        return fastest_.count(name) ? fastest_[name] : times_[name];
-    }
+    double Time(const std::string& name) { return fastest_.count(name) ? fastest_[name] : times_[name]; }
     std::map<std::string, double> times_, fastest_;
 };
 

@@ -78,7 +78,8 @@ void BM_ConvergingFamily(benchmark::State& state) {
 
 // "y-tan(x)" over the square view, on its axes.
 void BM_DefaultImplicitRun(benchmark::State& state) {
-    Runs(state, [](lumora::TControl_Panel&) {}, &lumora::TControl_Panel::Implicit);
+    Runs(
+        state, [](lumora::TControl_Panel&) {}, &lumora::TControl_Panel::Implicit);
 }
 
 // The formulas of the implicit benchmark by hand, with the engine's arithmetic and checks.
@@ -134,20 +135,18 @@ void RegisterImplicitCurves() {
     static const TEngineCurve tanCurve("y-tan(x)"), ellipseCurve("x^2/16+y^2/9-1");
     for (int threads : {1, lumora::GridThreads()}) {
         const std::string suffix = "/threads:" + std::to_string(threads);
-        benchmark::RegisterBenchmark(("BM_ImplicitTan/engine" + suffix).c_str(),
-                                     [threads](benchmark::State& s) { ImplicitCurve(s, tanCurve.Formula(), threads); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_ImplicitTan/hand" + suffix).c_str(),
-                                     [threads](benchmark::State& s) { ImplicitCurve(s, THandTan{}, threads); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_ImplicitEllipse/engine" + suffix).c_str(),
-                                     [threads](benchmark::State& s) {
-                                         ImplicitCurve(s, ellipseCurve.Formula(), threads);
-                                     })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_ImplicitEllipse/hand" + suffix).c_str(),
-                                     [threads](benchmark::State& s) { ImplicitCurve(s, THandEllipse{}, threads); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitTan/engine" + suffix).c_str(), [threads](benchmark::State& s) {
+            ImplicitCurve(s, tanCurve.Formula(), threads);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitTan/hand" + suffix).c_str(), [threads](benchmark::State& s) {
+            ImplicitCurve(s, THandTan{}, threads);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitEllipse/engine" + suffix).c_str(), [threads](benchmark::State& s) {
+            ImplicitCurve(s, ellipseCurve.Formula(), threads);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_ImplicitEllipse/hand" + suffix).c_str(), [threads](benchmark::State& s) {
+            ImplicitCurve(s, THandEllipse{}, threads);
+        })->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -45,7 +45,8 @@ void TControlPanel::KochCurve() {
     Draw2D->ViewX2 = 9;
     Draw2D->ViewY1 = -9;
     Draw2D->ViewY2 = static_cast<double>((static_cast<long double>(Draw2D->ViewX2) - Draw2D->ViewX1) *
-                                             Draw2D->PlotHeight() / Draw2D->PlotWidth() + Draw2D->ViewY1);
+                                             Draw2D->PlotHeight() / Draw2D->PlotWidth() +
+                                         Draw2D->ViewY1);
     Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
 
     const TWorldPoint a{8, -8}, b{-8, -8};

@@ -17,8 +17,7 @@ using namespace graph2d;
 void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
     const TOutcome fast = Outcome([&](std::string& e) { return EvaluateCompiled(context, program, e); });
     const TOutcome checked = Outcome([&](std::string& e) { return EvaluateChecked(context, program, e); });
-    if (!(fast == checked))
-        __builtin_trap();
+    if (!(fast == checked)) __builtin_trap();
 }
 
 // Bits 0 and 1 choose the dialect, bits 3 to 5 the variables: ordinary values, and values
@@ -27,7 +26,8 @@ void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
 TFormulaContext Context(std::uint8_t flags) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    static const double Values[8][5] = {  // x, y, t, k, n
+    static const double Values[8][5] = {
+        // x, y, t, k, n
         {0.5, -2, 3.25, 1e-3, 0},
         {0, 1e300, 3.25, 1e-3, -7},
         {1e200, -1e200, 0, 1e-3, 2},
@@ -63,8 +63,7 @@ void FuzzText(const TFormulaContext& context, const std::string& text) {
     } catch (const Fault&) {
         return;
     }
-    if (error.empty())
-        Compare(context, program);
+    if (error.empty()) Compare(context, program);
 }
 
 // Raw slots, nine bytes each: whatever a caller might put into a program by hand.
@@ -82,8 +81,7 @@ void FuzzSlots(const TFormulaContext& context, const std::uint8_t* data, std::si
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     const TFormulaContext context = Context(data[0]);
     if (data[0] & 4)
         FuzzSlots(context, data + 1, size - 1);

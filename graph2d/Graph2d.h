@@ -1,15 +1,15 @@
 #pragma once
 // What a program includes: the plot window, its forms, the engine and the platform.
 
-#include "graph2d/plot/Draw2D.h"
-#include "graph2d/kit/PlainNumber.h"
-#include "graph2d/plot/PlotForms.h"
-#include "graph2d/kit/ProgramFrame.h"
 #include "graph2d/engine/Engine.h"
 #include "graph2d/engine/Fault.h"
 #include "graph2d/kit/Controls.h"
 #include "graph2d/kit/FramePacer.h"
+#include "graph2d/kit/PlainNumber.h"
+#include "graph2d/kit/ProgramFrame.h"
 #include "graph2d/kit/RepaintPacer.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
 #include "graph2d/platform/QtPlatform.h"
+#include "graph2d/plot/Draw2D.h"
+#include "graph2d/plot/PlotForms.h"

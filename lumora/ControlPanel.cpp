@@ -129,7 +129,8 @@ void TControl_Panel::CreateViewPanel() {
     using graph2d::AddRadioButton;
     RadioButton1 = AddRadioButton(*Panel5, "RadioButton1", QString::fromUtf8("souřadné osy"), true, {8, 46, 145, 25});
     RadioButton2 = AddRadioButton(*Panel5, "RadioButton2", "stupnice na okraji", false, {8, 71, 185, 25});
-    RadioButton3 = AddRadioButton(*Panel5, "RadioButton3", QString::fromUtf8("bez souřadných os"), false, {208, 47, 185, 25});
+    RadioButton3 =
+        AddRadioButton(*Panel5, "RadioButton3", QString::fromUtf8("bez souřadných os"), false, {208, 47, 185, 25});
 }
 
 // The plot window, white, with the grid on its axes; the formulas know TRUNC.
@@ -146,9 +147,7 @@ void TControl_Panel::Setting() {
 }
 
 // Applies from the next curve on, also to a family that pauses.
-void TControl_Panel::ColorChange() {
-    ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator);
-}
+void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator); }
 
 void TControl_Panel::Clear() {
     Draw2D->ClearPlot(graph2d::White);

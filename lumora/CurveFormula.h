@@ -3,8 +3,8 @@
 // it reports what evaluating the field's text would report, at the same moment: a text
 // that does not compile gives its message, or its fault, at each evaluation.
 
-#include "graph2d/plot/Draw2D.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/plot/Draw2D.h"
 
 #include <exception>
 #include <string>

@@ -4,8 +4,8 @@
 // what is its own at the run's places and traces one curve. A kind is given the plot
 // window it draws into and the fields it reads; it knows no control window.
 
-#include "graph2d/plot/Draw2D.h"
 #include "graph2d/platform/Platform.h"
+#include "graph2d/plot/Draw2D.h"
 
 namespace lumora {
 

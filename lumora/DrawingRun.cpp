@@ -18,7 +18,8 @@ double RoundedSum(long double a, long double b) { return static_cast<double>(a +
 bool TControl_Panel::ReadView() {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     graph2d::TDraw2D& d = *Draw2D;
-    if (!d.ReadField(*EditX1, x1) || !d.ReadField(*EditX2, x2) || !d.ReadField(*EditY1, y1) || !d.ReadField(*EditY2, y2))
+    if (!d.ReadField(*EditX1, x1) || !d.ReadField(*EditX2, x2) || !d.ReadField(*EditY1, y1) ||
+        !d.ReadField(*EditY2, y2))
         return false;
     if (!(x1 < x2 && y1 < y2)) {
         Refuse(d, messages::BadView);
@@ -51,8 +52,10 @@ void TControl_Panel::DrawingRun(TCurveKind& curve) {
     do {
         if (!curve.Trace()) return;
         Draw2D->RepaintImage();
-        if (Motion()) pacer.NextFrame();
-        else App().ProcessMessages();
+        if (Motion())
+            pacer.NextFrame();
+        else
+            App().ProcessMessages();
         if (StopFlag) return;
         if (Motion()) {
             Draw2D->ClearPlot(graph2d::White);
@@ -71,21 +74,21 @@ void TControl_Panel::DrawingRun(TCurveKind& curve) {
 void TControl_Panel::DrawAxes() {
     const double x1 = Draw2D->ViewX1, x2 = Draw2D->ViewX2, y1 = Draw2D->ViewY1, y2 = Draw2D->ViewY2;
     switch (graph2d::CheckedIndex({RadioButton1, RadioButton2, RadioButton3})) {
-    case 0:  // the x axis once more on top of the y axis's grid lines
-        Draw2D->DrawXAxis(x1, x2, 0, AxisColor);
-        Draw2D->DrawYAxis(y1, y2, 0, AxisColor);
-        Draw2D->DrawHorizontal(x1, x2, 0, AxisColor);
-        break;
-    case 1: {  // scales 5 % inside the lower and the left edge, ending 5 % before the others
-        const long double mx = 0.05L * (static_cast<long double>(x2) - x1);
-        const long double my = 0.05L * (static_cast<long double>(y2) - y1);
-        Draw2D->DrawXAxis(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
-        Draw2D->DrawYAxis(RoundedSum(y1, my), RoundedSum(y2, -my), RoundedSum(x1, mx), AxisColor);
-        Draw2D->DrawHorizontal(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
-        break;
-    }
-    default:
-        break;
+        case 0:  // the x axis once more on top of the y axis's grid lines
+            Draw2D->DrawXAxis(x1, x2, 0, AxisColor);
+            Draw2D->DrawYAxis(y1, y2, 0, AxisColor);
+            Draw2D->DrawHorizontal(x1, x2, 0, AxisColor);
+            break;
+        case 1: {  // scales 5 % inside the lower and the left edge, ending 5 % before the others
+            const long double mx = 0.05L * (static_cast<long double>(x2) - x1);
+            const long double my = 0.05L * (static_cast<long double>(y2) - y1);
+            Draw2D->DrawXAxis(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
+            Draw2D->DrawYAxis(RoundedSum(y1, my), RoundedSum(y2, -my), RoundedSum(x1, mx), AxisColor);
+            Draw2D->DrawHorizontal(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
+            break;
+        }
+        default:
+            break;
     }
 }
 

@@ -13,7 +13,7 @@ using TPanel = TControl_Panel;
 using graph2d::TColor;
 
 struct TFieldText {
-    graph2d::TEdit* TPanel::* Field;
+    graph2d::TEdit* TPanel::*Field;
     const char* Text;
 };
 using TFields = std::vector<TFieldText>;
@@ -24,7 +24,7 @@ enum class TMotion { Kept, Off, On };
 struct TExample {
     TFields Fields;
     TMotion Motion = TMotion::Kept;
-    QRadioButton* TPanel::* Radio = nullptr;
+    QRadioButton* TPanel::*Radio = nullptr;
     std::optional<TColor> Color;
     bool ClearPlot = false;
 };
@@ -42,7 +42,8 @@ TFields Family(const char* k1, const char* k2, const char* hk) {
 }
 TFields Domain(const char* x1, const char* x2) { return {{&TPanel::EditDefX1, x1}, {&TPanel::EditDefX2, x2}}; }
 const TFields SquareView = View("-9", "9", "-9", "9");
-const TFields ImplicitRanges{{&TPanel::EditIx1, "-9"}, {&TPanel::EditIx2, "9"}, {&TPanel::EditIy1, "-9"}, {&TPanel::EditIy2, "9"}};
+const TFields ImplicitRanges{
+    {&TPanel::EditIx1, "-9"}, {&TPanel::EditIx2, "9"}, {&TPanel::EditIy1, "-9"}, {&TPanel::EditIy2, "9"}};
 
 TFields ImplicitFormula(const char* f) {
     return TFields{{&TPanel::EditImpl, f}} + ImplicitRanges + SquareView + Family("1", "1", "1");
@@ -62,13 +63,21 @@ const TExample& Example(int n) {
     static const TExample examples[ExampleCount] = {
         {TFields{{&TPanel::EditImpl, "x-(2*k+1)*pi/2"}} + ImplicitRanges + SquareView + Family("-3", "3", "1"), Off,
          &TPanel::RadioButton3, Green, false},
-        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "10", "30"), Kept, &TPanel::RadioButton2, {}, true},
-        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "30", "100"), Kept, &TPanel::RadioButton2, {}, true},
+        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "10", "30"),
+         Kept,
+         &TPanel::RadioButton2,
+         {},
+         true},
+        {Function("tan(x)") + Domain("1.4", "1.6") + View("1.4", "1.6", "30", "100"),
+         Kept,
+         &TPanel::RadioButton2,
+         {},
+         true},
         {ImplicitFormula("x^3+y^3-9*x*y"), Off, &TPanel::RadioButton1, Blue, true},
         {Function("2^x+k") + Domain("-9", "9") + ImplicitRanges + SquareView + Family("-8", "8", "0.25"), Off, nullptr,
          Blue, true},
-        {TFields{{&TPanel::EditX, "8*sin(5*t+k)"}, {&TPanel::EditY, "8*cos(3*t)"}} + Family("0", "pi", "pi/200"), On, nullptr,
-         Blue, true},
+        {TFields{{&TPanel::EditX, "8*sin(5*t+k)"}, {&TPanel::EditY, "8*cos(3*t)"}} + Family("0", "pi", "pi/200"), On,
+         nullptr, Blue, true},
         {Function("2^(x+k)") + Domain("-9", "9") + ImplicitRanges + SquareView + Family("-8", "8", "0.05"), On, nullptr,
          Blue, true},
         {ImplicitFormula("x^2/16+y^2/9-1"), Off, nullptr, Blue, true},

@@ -2,9 +2,9 @@
 // The curve F(x, y) = 0 of the "0 = " panel, traced over the whole view: F is sampled
 // once per pixel and the pixels where it changes sign are marked, all at once.
 
-#include "graph2d/plot/Draw2D.h"
 #include "graph2d/engine/Program.h"
 #include "graph2d/kit/Controls.h"
+#include "graph2d/plot/Draw2D.h"
 #include "lumora/CurveKind.h"
 #include "lumora/ImplicitGrid.h"
 

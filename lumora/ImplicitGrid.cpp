@@ -20,7 +20,8 @@ void TImplicitGrid::Allocate(int width, int height) {
 
 TGridPlaces GridPlaces(double x1, double x2, double y1, double dx, double dy, int width, int height) {
     TGridPlaces places;
-    for (double x = x1; x <= x2 && static_cast<int>(places.X.size()) <= width; x = RoundedSum(x, dx)) places.X.push_back(x);
+    for (double x = x1; x <= x2 && static_cast<int>(places.X.size()) <= width; x = RoundedSum(x, dx))
+        places.X.push_back(x);
     places.Y.resize(height);
     double y = y1;
     for (int j = height - 1; j >= 0; --j) {

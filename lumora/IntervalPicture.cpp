@@ -20,8 +20,8 @@ void TIntervalPicture::paintEvent(QPaintEvent*) {
     painter.drawText(closing, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("⟩"));
 }
 
-TIntervalPicture* AddIntervalPicture(QWidget& parent, const char* name, const QString& variable,
-                                     graph2d::TPlace place, int firstFieldLeft, int secondFieldLeft, int fieldWidth) {
+TIntervalPicture* AddIntervalPicture(QWidget& parent, const char* name, const QString& variable, graph2d::TPlace place,
+                                     int firstFieldLeft, int secondFieldLeft, int fieldWidth) {
     auto* picture =
         new TIntervalPicture(&parent, variable, firstFieldLeft - place.Left, secondFieldLeft - place.Left, fieldWidth);
     picture->setObjectName(name);

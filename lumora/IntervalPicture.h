@@ -25,7 +25,7 @@ private:
 
 // Places a picture in parent (before its fields, so they lie on top of it); the fields'
 // places are given in the parent's coordinates, as the form lists them.
-TIntervalPicture* AddIntervalPicture(QWidget& parent, const char* name, const QString& variable,
-                                     graph2d::TPlace place, int firstFieldLeft, int secondFieldLeft, int fieldWidth);
+TIntervalPicture* AddIntervalPicture(QWidget& parent, const char* name, const QString& variable, graph2d::TPlace place,
+                                     int firstFieldLeft, int secondFieldLeft, int fieldWidth);
 
 }  // namespace lumora

@@ -3,9 +3,9 @@
 // of one variable: the graph of y = f(x), the parametric curve x(t), y(t) and the polar
 // curve r(t). Consecutive samples are always joined, across poles and jumps too.
 
+#include "graph2d/kit/Controls.h"
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/Points.h"
-#include "graph2d/kit/Controls.h"
 #include "lumora/CurveFormula.h"
 #include "lumora/CurveKind.h"
 

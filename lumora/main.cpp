@@ -3,5 +3,6 @@
 #include "lumora/ExamplesWindow.h"
 
 int main(int argc, char** argv) {
-    return graph2d::RunProgram<lumora::TControl_Panel, lumora::TForm1>(argc, argv, {"lumora", graph2d::TLanguage::Czech});
+    return graph2d::RunProgram<lumora::TControl_Panel, lumora::TForm1>(argc, argv,
+                                                                       {"lumora", graph2d::TLanguage::Czech});
 }

@@ -39,8 +39,7 @@ void TControl_Panel::SetDraw2D() {
     Draw2D->ViewX2 = Real6(5.0L);
     Draw2D->ViewY1 = Real6(-6.0L);
     Draw2D->ViewY2 = Real6(6.0L);
-    Draw2D->SetView(Draw2D->ViewX1.Double(), Draw2D->ViewX2.Double(), Draw2D->ViewY1.Double(),
-                    Draw2D->ViewY2.Double());
+    Draw2D->SetView(Draw2D->ViewX1.Double(), Draw2D->ViewX2.Double(), Draw2D->ViewY1.Double(), Draw2D->ViewY2.Double());
     DrawAxes();
     Draw2D->PointCount = 0;
     Draw2D->CurveColor = TColor{0, 0, 200};
@@ -74,8 +73,6 @@ void TControl_Panel::ClearImage() {
     Draw2D->PointCount = 0;
 }
 
-void TControl_Panel::ChangeColor() {
-    ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator);
-}
+void TControl_Panel::ChangeColor() { ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator); }
 
 }  // namespace nodrel

@@ -1,8 +1,8 @@
 #include "nodrel/Graph2D_Inter.h"
 
-#include "graph2d/plot/Mapping.h"
 #include "graph2d/engine/Fault.h"
 #include "graph2d/platform/Platform.h"
+#include "graph2d/plot/Mapping.h"
 
 #include <optional>
 
@@ -67,9 +67,7 @@ void TDraw2D::DrawPolyline(const graph2d::TPointList& points, std::uint16_t coun
     }
 }
 
-TWorldPoint TDraw2D::PixelWorld(std::int32_t column, std::int32_t row) const {
-    return {WorldX(column), WorldY(row)};
-}
+TWorldPoint TDraw2D::PixelWorld(std::int32_t column, std::int32_t row) const { return {WorldX(column), WorldY(row)}; }
 
 void TDraw2D::SetPoint(const graph2d::TMouseDown& down) {
     if (PointCount >= MaxNodes) {

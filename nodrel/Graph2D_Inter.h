@@ -4,10 +4,10 @@
 // truncation; markers and polylines are pixel lines written into the rows; the axes
 // have no arrowheads; Panel1 keeps its size. It has no formula engine.
 
-#include "graph2d/plot/Axes.h"
-#include "graph2d/plot/Points.h"
-#include "graph2d/plot/PlotWindow.h"
 #include "graph2d/kit/MouseDown.h"
+#include "graph2d/plot/Axes.h"
+#include "graph2d/plot/PlotWindow.h"
+#include "graph2d/plot/Points.h"
 #include "graph2d/raster/Color.h"
 #include "nodrel/Lagrange.h"
 #include "nodrel/Real6.h"

@@ -106,9 +106,12 @@ bool TControl_Panel::ReadSettings() {
 
 TParametrization TControl_Panel::Parametrization() const {
     switch (graph2d::CheckedIndex({RadioButton1, RadioButton2, RadioButton3})) {
-        case 1: return TParametrization::Arc;
-        case 2: return TParametrization::Area;
-        default: return TParametrization::Plain;
+        case 1:
+            return TParametrization::Arc;
+        case 2:
+            return TParametrization::Area;
+        default:
+            return TParametrization::Plain;
     }
 }
 

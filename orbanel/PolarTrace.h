@@ -53,8 +53,8 @@ private:
     graph2d::TDraw2D& draw2D_;
     const TTraceSettings settings_;
     double v_ = 0, dt_ = 0, r_ = 0;  // base step, current step, radius of the last point
-    graph2d::TWorldPoint p_, q1_;     // the last point; the start of the current sector
-    int w_ = 0;                       // steps taken
+    graph2d::TWorldPoint p_, q1_;    // the last point; the start of the current sector
+    int w_ = 0;                      // steps taken
     graph2d::TRepaintPacer repaints_;
 };
 

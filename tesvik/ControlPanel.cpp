@@ -31,7 +31,9 @@ std::int32_t ClampedToInt32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
-std::int32_t Middle(std::int32_t a, std::int32_t b) { return ClampedToInt32((std::int64_t{a} + b) / 2); }  // toward zero
+std::int32_t Middle(std::int32_t a, std::int32_t b) {
+    return ClampedToInt32((std::int64_t{a} + b) / 2);
+}  // toward zero
 
 }  // namespace
 
@@ -46,8 +48,7 @@ TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
     Button4 = AddButton(*this, "Button4", "Barva funkce", {32, 176, 89, 25}, Draws, [this] { ColorChange(); });
     FunctColor_Image = AddColorIndicator(*this, "FunctColor_Image", {128, 176, 97, 25}, [this] { ColorChange(); });
     Button5 = AddButton(*this, "Button5", "Barva derivace", {32, 208, 89, 25}, Draws, [this] { DerivColorChange(); });
-    DerivColor_Image =
-        AddColorIndicator(*this, "DerivColor_Image", {128, 208, 97, 25}, [this] { DerivColorChange(); });
+    DerivColor_Image = AddColorIndicator(*this, "DerivColor_Image", {128, 208, 97, 25}, [this] { DerivColorChange(); });
     CheckBox1 = graph2d::AddCheckBox(*this, "CheckBox1", "Ukaž osy", true, {33, 280, 112, 20});
     graph2d::SetControlFont(*CheckBox1, LabelFont);
     RunCreation([this] { SetDraw2D(); });
@@ -113,19 +114,14 @@ void TControl_Panel::Clear() {
     Draw2D->RepaintImage();
 }
 
-void TControl_Panel::ColorChange() {
-    ColorDialog1.Choose(this, Draw2D->CurveColor, *FunctColor_Image);
-}
+void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, Draw2D->CurveColor, *FunctColor_Image); }
 
-void TControl_Panel::DerivColorChange() {
-    ColorDialog1.Choose(this, DerivColor, *DerivColor_Image);
-}
+void TControl_Panel::DerivColorChange() { ColorDialog1.Choose(this, DerivColor, *DerivColor_Image); }
 
 // On leaving EditX1: a running animation goes on from the new left end.
 void TControl_Panel::SetDer() {
     graph2d::TDraw2D& d = *Draw2D;
-    if (!d.ReadField(*EditX1, d.ViewX1) || !d.ReadField(*EditX2, d.ViewX2) || !d.ReadField(*EditY1, d.ViewY1))
-        return;
+    if (!d.ReadField(*EditX1, d.ViewX1) || !d.ReadField(*EditX2, d.ViewX2) || !d.ReadField(*EditY1, d.ViewY1)) return;
     CurrentX = d.ViewX1;
 }
 
@@ -151,9 +147,7 @@ bool TControl_Panel::ReadSettings() {
     return true;
 }
 
-double TControl_Panel::Derivative(double x) {
-    return tesvik::Derivative(*Draw2D, FunctionText, x, Draw2D->ErrorText);
-}
+double TControl_Panel::Derivative(double x) { return tesvik::Derivative(*Draw2D, FunctionText, x, Draw2D->ErrorText); }
 
 bool TControl_Panel::DrawFrame() {
     if (!ReadSettings()) return false;
@@ -199,8 +193,8 @@ void TControl_Panel::LabelLastPoint(const graph2d::TPointList& points, TColor co
     const TWorldPoint& last = points[PointCount - 1];
     graph2d::TCanvas& canvas = Draw2D->Canvas();
     canvas.FontColor = color;
-    canvas.TextOut(ClampedToInt32(std::int64_t{Draw2D->ScreenX(last.x)} - 30), ClampedToInt32(std::int64_t{Draw2D->ScreenY(last.y)} - 15),
-                   text);
+    canvas.TextOut(ClampedToInt32(std::int64_t{Draw2D->ScreenX(last.x)} - 30),
+                   ClampedToInt32(std::int64_t{Draw2D->ScreenY(last.y)} - 15), text);
 }
 
 // The point P on f with its cross, the point Q on f' with its, and the slope triangle:
@@ -226,11 +220,13 @@ void TControl_Panel::DrawSlopeTriangle() {
     canvas.FontColor = graph2d::Black;
     canvas.TextOut(Middle(d.ScreenX(p.x), d.ScreenX(s.x)), ClampedToInt32(std::int64_t{d.ScreenY(s.y)} + 6), "1");
     canvas.FontColor = DerivColor;
-    canvas.TextOut(ClampedToInt32(std::int64_t{d.ScreenX(s.x)} + 6), Middle(d.ScreenY(r.y), d.ScreenY(s.y)), "der. f(x)");
+    canvas.TextOut(ClampedToInt32(std::int64_t{d.ScreenX(s.x)} + 6), Middle(d.ScreenY(r.y), d.ScreenY(s.y)),
+                   "der. f(x)");
     d.DrawSegment(r, s, DerivColor);
     const TWorldPoint t{x0, 0};
     d.DrawSegment(q, t, DerivColor);
-    canvas.TextOut(ClampedToInt32(std::int64_t{d.ScreenX(t.x)} + 6), Middle(d.ScreenY(q.y), d.ScreenY(t.y)), "der. f(x)");
+    canvas.TextOut(ClampedToInt32(std::int64_t{d.ScreenX(t.x)} + 6), Middle(d.ScreenY(q.y), d.ScreenY(t.y)),
+                   "der. f(x)");
 }
 
 }  // namespace tesvik

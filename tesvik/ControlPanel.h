@@ -53,7 +53,7 @@ public:
     std::int32_t SegmentCount = 0;
     graph2d::TColor DerivColor{0, 200, 0};
     double CurrentX = 0;
-    std::uint16_t PointCount = 0;  // of Points1 and Points2 in the last frame
+    std::uint16_t PointCount = 0;        // of Points1 and Points2 in the last frame
     graph2d::TColorDialog ColorDialog1;  // one dialog, shared by both choices
 
 private:

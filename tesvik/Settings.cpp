@@ -1,7 +1,7 @@
 #include "tesvik/Settings.h"
 
-#include "graph2d/kit/PlainNumber.h"
 #include "graph2d/engine/Fault.h"
+#include "graph2d/kit/PlainNumber.h"
 
 #include <cmath>
 

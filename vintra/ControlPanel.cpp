@@ -166,8 +166,6 @@ void TControl_Panel::Clear() {
     Draw2D->RepaintImage();
 }
 
-void TControl_Panel::ColorChange() {
-    ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator);
-}
+void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator); }
 
 }  // namespace vintra

@@ -8,9 +8,9 @@ bool StopFlag = false;
 
 namespace {
 // "Exit" lets a running animation go on until "Stop"; the program ends after it.
-const graph2d::TControlForm Form{"Control", 108, 51, 134, 179, {"MS Sans Serif", 11}, std::nullopt,
-                                 graph2d::TExitKind::QuitsWhenIdle};
-}
+const graph2d::TControlForm Form{
+    "Control", 108, 51, 134, 179, {"MS Sans Serif", 11}, std::nullopt, graph2d::TExitKind::QuitsWhenIdle};
+}  // namespace
 
 TForm1::TForm1() : TControlWindow(Form1, Draw2D, Form) {
     using graph2d::AddButton;

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graph2d/engine/elementary/Extended.h"
 #include "graph2d/engine/Messages.h"
+#include "graph2d/engine/elementary/Extended.h"
 
 namespace graph2d {
 

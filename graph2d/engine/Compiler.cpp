@@ -19,30 +19,28 @@ public:
     explicit TTranslator(TInstruction* work) : work_(work) {}
 
     void Emit(std::uint8_t c, double value = 0) {
-        if (count_ >= MaxInstructions)
-            throw CapacityFault("Formula too long: more than 255 instructions");
+        if (count_ >= MaxInstructions) throw CapacityFault("Formula too long: more than 255 instructions");
         work_[count_++] = {c, value};
     }
     void Push(std::uint8_t c) {
-        if (depth_ >= MaxStack)
-            throw CapacityFault("Formula nested too deeply: more than 255 pending operators");
+        if (depth_ >= MaxStack) throw CapacityFault("Formula nested too deeply: more than 255 pending operators");
         stack_[depth_++] = c;
     }
     // Emits the waiting operators while binds(top) says they bind at least as strongly.
     template <class Binds>
     void PopWhile(Binds binds) {
-        while (depth_ > 0 && binds(stack_[depth_ - 1]))
-            Emit(stack_[--depth_]);
+        while (depth_ > 0 && binds(stack_[depth_ - 1])) Emit(stack_[--depth_]);
     }
     // ")": emits back to the matching "(" and drops it; false when there is none.
     bool CloseBracket() {
         PopWhile([](std::uint8_t c) { return c != '('; });
-        if (depth_ == 0)
-            return false;
+        if (depth_ == 0) return false;
         --depth_;
         return true;
     }
-    void PopAll() { PopWhile([](std::uint8_t) { return true; }); }
+    void PopAll() {
+        PopWhile([](std::uint8_t) { return true; });
+    }
 
 private:
     static constexpr int MaxStack = 255;
@@ -65,25 +63,42 @@ const char* Translate(const std::string& tokens, TInstruction* work) {
     for (TNumberRead e = ReadNumber(tokens, position); e.Found; e = ReadNumber(tokens, position)) {
         position += e.Kind == NumberKind || e.Kind == BadNumberKind ? e.Length : 1;
         switch (e.Kind) {
-        case NumberKind: t.Emit(code::Push, e.Value); break;
-        case BadNumberKind: return messages::BadNumber;
-        case 'P': t.Emit(code::Push, PiDouble); break;
-        case '(': t.Push('('); break;
-        case ')':
-            if (!t.CloseBracket())
-                return messages::BadExpressionCompile;
-            break;
-        case '+': case '-': t.PopWhile(BindsForAdditive); t.Push(e.Kind); break;
-        case '*': case '/': t.PopWhile(BindsForMultiplicative); t.Push(e.Kind); break;
-        case '^': t.PopWhile(BindsForPower); t.Push(e.Kind); break;
-        default:
-            if (FindVariable(e.Kind))
-                t.Emit(e.Kind);
-            else if (e.Kind == code::Negate || IsFunction(e.Kind))
+            case NumberKind:
+                t.Emit(code::Push, e.Value);
+                break;
+            case BadNumberKind:
+                return messages::BadNumber;
+            case 'P':
+                t.Emit(code::Push, PiDouble);
+                break;
+            case '(':
+                t.Push('(');
+                break;
+            case ')':
+                if (!t.CloseBracket()) return messages::BadExpressionCompile;
+                break;
+            case '+':
+            case '-':
+                t.PopWhile(BindsForAdditive);
                 t.Push(e.Kind);
-            else
-                return messages::BadExpressionCompile;  // the lexer lets nothing else through
-            break;
+                break;
+            case '*':
+            case '/':
+                t.PopWhile(BindsForMultiplicative);
+                t.Push(e.Kind);
+                break;
+            case '^':
+                t.PopWhile(BindsForPower);
+                t.Push(e.Kind);
+                break;
+            default:
+                if (FindVariable(e.Kind))
+                    t.Emit(e.Kind);
+                else if (e.Kind == code::Negate || IsFunction(e.Kind))
+                    t.Push(e.Kind);
+                else
+                    return messages::BadExpressionCompile;  // the lexer lets nothing else through
+                break;
         }
     }
     t.PopAll();
@@ -104,8 +119,7 @@ void CompileExpression(const TFormulaContext& context, const std::string& text, 
         errorText = message;
         return;
     }
-    for (int i = 0; i < ProgramSlots; ++i)
-        program.SetSlot(i, work[i]);
+    for (int i = 0; i < ProgramSlots; ++i) program.SetSlot(i, work[i]);
     PrepareProgram(program);
     errorText.clear();
 }

@@ -18,12 +18,10 @@ double Fail(std::string& errorText, const char* message) {
 [[gnu::noinline]] double EvaluateUncommon(const TFormulaContext& context, const TCompiledProgram& program,
                                           std::string& errorText) {
     if (!errorText.empty()) {
-        if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber)
-            return 0;
+        if (errorText == messages::BadExpressionCompile || errorText == messages::BadNumber) return 0;
         errorText.clear();
     }
-    if (!program.Fast().Ready)
-        return EvaluateChecked(context, program, errorText);
+    if (!program.Fast().Ready) return EvaluateChecked(context, program, errorText);
     return EvaluateCompiled(context, program, errorText);
 }
 
@@ -50,8 +48,7 @@ double EvaluateChecked(const TFormulaContext& context, const TCompiledProgram& p
             return Fail(errorText, message);
         ++depth;
     }
-    if (depth != 1)
-        return Fail(errorText, messages::BadExpression);
+    if (depth != 1) return Fail(errorText, messages::BadExpression);
     return stack[0];
 }
 

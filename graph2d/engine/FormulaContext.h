@@ -7,7 +7,7 @@
 
 namespace graph2d {
 
-struct TEngineDialect {               // chosen once when a program sets up its engine
+struct TEngineDialect {                // chosen once when a program sets up its engine
     bool Trunc = false;                // TRUNC and the name letter U (lumora only)
     bool ZeroBasePowerIsZero = false;  // |a| < eps, b not whole -> 0 (vintra only)
 };
@@ -21,7 +21,7 @@ struct TFormulaContext {
 // same byte in the typed text (once folded to capitals), the token text and the program.
 struct TVariable {
     std::uint8_t Code;
-    double TFormulaContext::* Field;
+    double TFormulaContext::*Field;
 };
 
 inline constexpr TVariable FormulaVariables[] = {
@@ -33,8 +33,7 @@ inline constexpr TVariable FormulaVariables[] = {
 // The variable with code c, or nullptr when c names none.
 constexpr const TVariable* FindVariable(std::uint8_t c) {
     for (const TVariable& variable : FormulaVariables)
-        if (variable.Code == c)
-            return &variable;
+        if (variable.Code == c) return &variable;
     return nullptr;
 }
 

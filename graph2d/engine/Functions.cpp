@@ -30,8 +30,7 @@ constexpr double TrigLimit = 9223372036854775808.0;
 }  // namespace
 
 double Sin(double x) {
-    if (std::fabs(x) >= TrigLimit)
-        return 0.0;
+    if (std::fabs(x) >= TrigLimit) return 0.0;
     Extended v = SinExtended(x);
     if (Undecided(v, FunctionSlack)) [[unlikely]]
         v = elementary::SinQuad(x);
@@ -39,8 +38,7 @@ double Sin(double x) {
 }
 
 double Cos(double x) {
-    if (std::fabs(x) >= TrigLimit)
-        return 0.0;
+    if (std::fabs(x) >= TrigLimit) return 0.0;
     Extended v = CosExtended(x);
     if (Undecided(v, FunctionSlack)) [[unlikely]]
         v = elementary::CosQuad(x);
@@ -53,10 +51,8 @@ namespace {
 // with its own long doubles, so that the fast path keeps its own in registers.
 [[gnu::noinline]] const char* TanQuad(double x, double& out) {
     Extended s = 0, c = 0;
-    if (std::fabs(x) < TrigLimit)
-        elementary::SinCosQuad(x, s, c);
-    if (!(std::fabs(c) > Eps))
-        return messages::UndefinedTangent;
+    if (std::fabs(x) < TrigLimit) elementary::SinCosQuad(x, s, c);
+    if (!(std::fabs(c) > Eps)) return messages::UndefinedTangent;
     out = Round(s / c);
     return nullptr;
 }

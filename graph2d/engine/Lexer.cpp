@@ -24,11 +24,9 @@ constexpr TNameAlphabet MakeAlphabet(const TEngineDialect& d) {
     for (const TVariable& variable : FormulaVariables)
         alphabet.Start[variable.Code] = alphabet.Letter[variable.Code] = true;
     for (const TNameEntry& entry : NameTable) {
-        if (!InDialect(entry, d))
-            continue;
+        if (!InDialect(entry, d)) continue;
         alphabet.Start[static_cast<unsigned char>(entry.Name[0])] = true;
-        for (const char* p = entry.Name; *p != '\0'; ++p)
-            alphabet.Letter[static_cast<unsigned char>(*p)] = true;
+        for (const char* p = entry.Name; *p != '\0'; ++p) alphabet.Letter[static_cast<unsigned char>(*p)] = true;
     }
     return alphabet;
 }
@@ -45,25 +43,19 @@ bool IsNameLetter(char c, const TEngineDialect& d) { return Alphabets[d.Trunc].L
 // Capitals, decimal commas as points, and nothing outside the alphabet.
 bool FoldAndCheck(std::string& s, const TEngineDialect& d) {
     for (char& c : s) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c == ',')
-            c = '.';
-        if (!(IsIn(c, "()") || IsOperator(c) || IsDigitOrPoint(c) || IsNameLetter(c, d)))
-            return false;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c == ',') c = '.';
+        if (!(IsIn(c, "()") || IsOperator(c) || IsDigitOrPoint(c) || IsNameLetter(c, d))) return false;
     }
     return true;
 }
 
 // The byte a name stands for, or 0 when it is no name here. Functions need their bracket.
 char NameCode(const std::string& name, bool bracketFollows, const TEngineDialect& d) {
-    if (name.size() == 1)
-        return FindVariable(static_cast<unsigned char>(name[0])) ? name[0] : 0;
+    if (name.size() == 1) return FindVariable(static_cast<unsigned char>(name[0])) ? name[0] : 0;
     for (const TNameEntry& entry : NameTable) {
-        if (name != entry.Name || !InDialect(entry, d))
-            continue;
-        if (entry.Code == 'P' || bracketFollows)
-            return static_cast<char>(entry.Code);
+        if (name != entry.Name || !InDialect(entry, d)) continue;
+        if (entry.Code == 'P' || bracketFollows) return static_cast<char>(entry.Code);
         return 0;
     }
     return 0;
@@ -81,27 +73,22 @@ bool Rewrite(const std::string& s, const TEngineDialect& d, std::string& out) {
             (c == '(' ? open : close) += 1;
             out += c;
         } else if (IsOperator(c)) {
-            if (i + 1 < n && (s[i + 1] == ')' || IsOperator(s[i + 1])))
-                return false;
+            if (i + 1 < n && (s[i + 1] == ')' || IsOperator(s[i + 1]))) return false;
             if (c == '-' && unaryPlace)
                 out += static_cast<char>(code::Negate);
             else if (!(c == '+' && unaryPlace))
                 out += c;
         } else if (c == '.') {
-            if (i == 0 || i + 1 >= n || !IsDigitOrPoint(s[i - 1]) || !IsDigitOrPoint(s[i + 1]))
-                return false;
+            if (i == 0 || i + 1 >= n || !IsDigitOrPoint(s[i - 1]) || !IsDigitOrPoint(s[i + 1])) return false;
             out += c;
         } else if (IsDigit(c)) {
             out += c;
         } else {
-            if (!IsNameStart(c, d))
-                return false;
+            if (!IsNameStart(c, d)) return false;
             std::size_t end = i + 1;
-            while (end < n && IsNameLetter(s[end], d))
-                ++end;
+            while (end < n && IsNameLetter(s[end], d)) ++end;
             const char nameCode = NameCode(s.substr(i, end - i), end < n && s[end] == '(', d);
-            if (nameCode == 0)
-                return false;
+            if (nameCode == 0) return false;
             out += nameCode;
             i = end;
             continue;
@@ -139,28 +126,23 @@ TNumberRead ConvertRun(const char* first, const char* last) {
     if (ec == std::errc::result_out_of_range) {
         // Beyond the extended range either way: tiny if no digit before the point counts.
         for (const char* p = first; p != last && *p != '.'; ++p)
-            if (*p != '0')
-                throw OverflowFault();
+            if (*p != '0') throw OverflowFault();
         return read;  // underflow: the nearest double is 0
     }
     read.Value = static_cast<double>(value);
-    if (std::isinf(read.Value))
-        throw OverflowFault();
+    if (std::isinf(read.Value)) throw OverflowFault();
     return read;
 }
 
 }  // namespace
 
 TNumberRead ReadNumber(const std::string& tokenText, int position) {
-    if (position < 1 || static_cast<std::size_t>(position) > tokenText.size())
-        return {};
+    if (position < 1 || static_cast<std::size_t>(position) > tokenText.size()) return {};
     const char* first = tokenText.data() + (position - 1);
     const char* end = tokenText.data() + tokenText.size();
-    if (!IsDigitOrPoint(*first))
-        return {true, static_cast<std::uint8_t>(*first), 0, 0};
+    if (!IsDigitOrPoint(*first)) return {true, static_cast<std::uint8_t>(*first), 0, 0};
     const char* last = first;
-    while (last != end && IsDigitOrPoint(*last))
-        ++last;
+    while (last != end && IsDigitOrPoint(*last)) ++last;
     return ConvertRun(first, last);
 }
 

@@ -17,10 +17,10 @@ struct TNameEntry {
 
 // The multi-letter names (the variables are FormulaVariables); PI stands for a number.
 inline constexpr TNameEntry NameTable[] = {
-    {"PI", 'P'},       {"SIN", code::Sin},       {"COS", code::Cos},       {"EXP", code::Exp},
-    {"LN", code::Ln},  {"ARCTAN", code::Arctan}, {"TAN", code::Tan},       {"SQR", code::Sqr},
-    {"SQRT", code::Sqrt}, {"ABS", code::Abs},    {"ARCSIN", code::Arcsin}, {"ARCCOS", code::Arccos},
-    {"FA", code::Fa},  {"TRUNC", code::Trunc},
+    {"PI", 'P'},          {"SIN", code::Sin},       {"COS", code::Cos},       {"EXP", code::Exp},
+    {"LN", code::Ln},     {"ARCTAN", code::Arctan}, {"TAN", code::Tan},       {"SQR", code::Sqr},
+    {"SQRT", code::Sqrt}, {"ABS", code::Abs},       {"ARCSIN", code::Arcsin}, {"ARCCOS", code::Arccos},
+    {"FA", code::Fa},     {"TRUNC", code::Trunc},
 };
 
 // TRUNC only counts in the dialect that has it.
@@ -36,10 +36,10 @@ inline constexpr std::uint8_t NumberKind = '$';
 inline constexpr std::uint8_t BadNumberKind = '#';
 
 struct TNumberRead {
-    bool Found = false;    // false when position lies beyond the token text
+    bool Found = false;     // false when position lies beyond the token text
     std::uint8_t Kind = 0;  // '$' a number, '#' a digit run that is no number, else the byte itself
-    double Value = 0;      // set for '$'
-    int Length = 0;        // set for '$' and '#'
+    double Value = 0;       // set for '$'
+    int Length = 0;         // set for '$' and '#'
 };
 
 // Reads the element at the 1-based position of a token text. A digit run is converted

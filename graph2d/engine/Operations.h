@@ -16,33 +16,72 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
 // Inlined with a constant op, it comes down to the one operation.
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
-                                                 bool zeroBasePowerIsZero, double& out) {
+                                                bool zeroBasePowerIsZero, double& out) {
     switch (op) {
-    case TFastOp::Add: out = Add(a, b); return nullptr;
-    case TFastOp::Subtract: out = Subtract(a, b); return nullptr;
-    case TFastOp::Multiply: out = Multiply(a, b); return nullptr;
-    case TFastOp::Divide: return Divide(a, b, out);
-    case TFastOp::Power: return Power(a, b, zeroBasePowerIsZero, out);
-    case TFastOp::PowerInt: return PowerInt(a, n, out);
-    case TFastOp::Square: out = Square(a); return nullptr;
-    case TFastOp::Cube: out = Cube(a); return nullptr;
-    case TFastOp::Negate: out = Negate(a); return nullptr;
-    case TFastOp::Sin: out = Sin(a); return nullptr;
-    case TFastOp::Cos: out = Cos(a); return nullptr;
-    case TFastOp::Exp: out = Exp(a); return nullptr;
-    case TFastOp::Ln: return Ln(a, out);
-    case TFastOp::Arctan: out = Arctan(a); return nullptr;
-    case TFastOp::Tan: return Tan(a, out);
-    case TFastOp::Sqr: out = Sqr(a); return nullptr;
-    case TFastOp::Sqrt: return Sqrt(a, out);
-    case TFastOp::Abs: out = Abs(a); return nullptr;
-    case TFastOp::Arcsin: return Arcsin(a, out);
-    case TFastOp::Arccos: return Arccos(a, out);
-    case TFastOp::Fa: return Fa(a, out);
-    case TFastOp::Trunc: out = Trunc(a); return nullptr;
-    case TFastOp::Quotient: out = Quotient(a, b); return nullptr;
-    case TFastOp::Stop: return nullptr;
-    default: break;  // the terms need the accumulator: only the fast evaluator has them
+        case TFastOp::Add:
+            out = Add(a, b);
+            return nullptr;
+        case TFastOp::Subtract:
+            out = Subtract(a, b);
+            return nullptr;
+        case TFastOp::Multiply:
+            out = Multiply(a, b);
+            return nullptr;
+        case TFastOp::Divide:
+            return Divide(a, b, out);
+        case TFastOp::Power:
+            return Power(a, b, zeroBasePowerIsZero, out);
+        case TFastOp::PowerInt:
+            return PowerInt(a, n, out);
+        case TFastOp::Square:
+            out = Square(a);
+            return nullptr;
+        case TFastOp::Cube:
+            out = Cube(a);
+            return nullptr;
+        case TFastOp::Negate:
+            out = Negate(a);
+            return nullptr;
+        case TFastOp::Sin:
+            out = Sin(a);
+            return nullptr;
+        case TFastOp::Cos:
+            out = Cos(a);
+            return nullptr;
+        case TFastOp::Exp:
+            out = Exp(a);
+            return nullptr;
+        case TFastOp::Ln:
+            return Ln(a, out);
+        case TFastOp::Arctan:
+            out = Arctan(a);
+            return nullptr;
+        case TFastOp::Tan:
+            return Tan(a, out);
+        case TFastOp::Sqr:
+            out = Sqr(a);
+            return nullptr;
+        case TFastOp::Sqrt:
+            return Sqrt(a, out);
+        case TFastOp::Abs:
+            out = Abs(a);
+            return nullptr;
+        case TFastOp::Arcsin:
+            return Arcsin(a, out);
+        case TFastOp::Arccos:
+            return Arccos(a, out);
+        case TFastOp::Fa:
+            return Fa(a, out);
+        case TFastOp::Trunc:
+            out = Trunc(a);
+            return nullptr;
+        case TFastOp::Quotient:
+            out = Quotient(a, b);
+            return nullptr;
+        case TFastOp::Stop:
+            return nullptr;
+        default:
+            break;  // the terms need the accumulator: only the fast evaluator has them
     }
     return nullptr;
 }

@@ -26,8 +26,7 @@ constexpr Extended FastPowerLimit = 400;
     const Extended y = Extended(b) * elementary::LnQuad(a);
     if (std::fabs(y) < FastPowerLimit) {
         const Extended v = ExpExtended(y);
-        if (!elementary::Undecided(v, 2))
-            return v;
+        if (!elementary::Undecided(v, 2)) return v;
     }
     return elementary::ExpQuad(y);
 }
@@ -48,8 +47,7 @@ Extended PositiveBasePower(double a, double b) {
 
 const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
     const Extended absA = std::fabs(Extended(a));
-    if (absA < Eps && b < 0)
-        return messages::BadPowerBase;
+    if (absA < Eps && b < 0) return messages::BadPowerBase;
     const std::int32_t n = NearestInt32(b);
     if (double(n) == b) {
         out = IntPower(n, a);

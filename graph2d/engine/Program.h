@@ -50,13 +50,36 @@ struct TInstruction {
 // PrepareProgram (CompileExpression calls it), only for programs whose stack depth is
 // right at every step; anything else runs on the checked interpreter.
 enum class TFastOp : std::uint8_t {
-    Add, Subtract, Multiply, Divide, Power, PowerInt, Square, Cube, Negate,
-    Sin, Cos, Exp, Ln, Arctan, Tan, Sqr, Sqrt, Abs, Arcsin, Arccos, Fa, Trunc,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    PowerInt,
+    Square,
+    Cube,
+    Negate,
+    Sin,
+    Cos,
+    Exp,
+    Ln,
+    Arctan,
+    Tan,
+    Sqr,
+    Sqrt,
+    Abs,
+    Arcsin,
+    Arccos,
+    Fa,
+    Trunc,
     Quotient,  // a division by a constant that is known to pass the divisor test
     // A term added to or taken from the value before it: v + a * b, v - a * b, v + a / b,
     // v - a / b, each operation rounded as usual. Curves are mostly sums of such terms.
     // v is the accumulator, or the Saved cell when a or b is the accumulator.
-    AddProduct, SubtractProduct, AddQuotient, SubtractQuotient,
+    AddProduct,
+    SubtractProduct,
+    AddQuotient,
+    SubtractQuotient,
     Stop,  // answers its operand
     Count
 };
@@ -76,19 +99,19 @@ enum class TOperand : std::uint8_t {
 struct TFastInstruction;
 // An operation: it answers the value of the program, or writes the message that
 // stopped it into errorText.
-using TFastHandler = double (*)(const TFastInstruction* ins, double acc, const TFormulaContext& context,
-                                double* cells, std::string& errorText);
+using TFastHandler = double (*)(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
+                                std::string& errorText);
 
 // Written whole by the layout; the ones after OpCount are never read, so they are not
 // initialised (an evaluation of a temporary program would pay for 12 KB of zeros).
 struct TFastInstruction {
     TFastHandler Handler;
     double Constant;
-    double TFormulaContext::* Variables[2];  // of the operands A and B
-    std::int32_t Exponent;                   // of PowerInt
-    std::uint16_t Cell;  // where a Saved operand A, or the value before a term, waits
-    std::uint16_t Save;  // where an operation that does not read the accumulator first puts it
-    TFastOp Op;          // what Handler does, for tests and dumps
+    double TFormulaContext::*Variables[2];  // of the operands A and B
+    std::int32_t Exponent;                  // of PowerInt
+    std::uint16_t Cell;                     // where a Saved operand A, or the value before a term, waits
+    std::uint16_t Save;                     // where an operation that does not read the accumulator first puts it
+    TFastOp Op;                             // what Handler does, for tests and dumps
     TOperand A, B;
 };
 

@@ -103,14 +103,19 @@ TLessonProblem CheckRadioGroups(const std::vector<TPending>& pending) {
 }
 
 void Set(QWidget& control, const TSetting& setting) {
-    if (auto* edit = qobject_cast<QLineEdit*>(&control)) edit->setText(std::get<QString>(setting));
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->setText(std::get<QString>(setting));
     else if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
         if (std::get<bool>(setting)) radio->setChecked(true);  // its group follows
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&control)) button->setChecked(std::get<bool>(setting));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&control))
+        button->setChecked(std::get<bool>(setting));
     else if (auto* box = qobject_cast<QComboBox*>(&control)) {
-        if (box->isEditable()) box->setEditText(std::get<QString>(setting));
-        else box->setCurrentIndex(std::get<int>(setting) - 1);
-    } else if (auto* indicator = dynamic_cast<TColorIndicator*>(&control)) indicator->Set(std::get<TColor>(setting));
+        if (box->isEditable())
+            box->setEditText(std::get<QString>(setting));
+        else
+            box->setCurrentIndex(std::get<int>(setting) - 1);
+    } else if (auto* indicator = dynamic_cast<TColorIndicator*>(&control))
+        indicator->Set(std::get<TColor>(setting));
 }
 
 std::string ValueOf(const QWidget& control) {

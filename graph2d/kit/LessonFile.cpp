@@ -35,8 +35,10 @@ TLessonRequest ChooseLessonFile(int argc, const char* const* argv) {
     bool given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == option) given = true, value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
-        else if (arg.starts_with(option) && arg[option.size()] == '=') given = true, value = arg.substr(option.size() + 1);
+        if (arg == option)
+            given = true, value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+        else if (arg.starts_with(option) && arg[option.size()] == '=')
+            given = true, value = arg.substr(option.size() + 1);
     }
     if (!given) return {};
     if (!value || value->empty()) return {{}, std::string(option) + " needs a file name; starting without a lesson."};

@@ -17,12 +17,15 @@ std::string Quoted(const std::string& value, TLanguage language) {
 
 std::string EnglishTakes(const TLessonProblem& p) {
     switch (p.Takes) {
-    case TValueKind::ZeroOrOne: return p.Key + " takes 0 or 1, not " + Quoted(p.Value, TLanguage::English) + ".";
-    case TValueKind::Colour: return p.Key + " takes a colour #RRGGBB, not " + Quoted(p.Value, TLanguage::English) + ".";
-    case TValueKind::ItemNumber:
-        return p.Key + " takes a number from 0 to " + std::to_string(p.Limit) + ", not " +
-               Quoted(p.Value, TLanguage::English) + ".";
-    case TValueKind::Text: break;
+        case TValueKind::ZeroOrOne:
+            return p.Key + " takes 0 or 1, not " + Quoted(p.Value, TLanguage::English) + ".";
+        case TValueKind::Colour:
+            return p.Key + " takes a colour #RRGGBB, not " + Quoted(p.Value, TLanguage::English) + ".";
+        case TValueKind::ItemNumber:
+            return p.Key + " takes a number from 0 to " + std::to_string(p.Limit) + ", not " +
+                   Quoted(p.Value, TLanguage::English) + ".";
+        case TValueKind::Text:
+            break;
     }
     return p.Key + " takes at most " + std::to_string(p.Limit) + " characters.";
 }
@@ -30,39 +33,61 @@ std::string EnglishTakes(const TLessonProblem& p) {
 std::string CzechTakes(const TLessonProblem& p) {
     const std::string value = Quoted(p.Value, TLanguage::Czech);
     switch (p.Takes) {
-    case TValueKind::ZeroOrOne: return p.Key + " může být jen 0 nebo 1, ne " + value + ".";
-    case TValueKind::Colour: return p.Key + " musí být barva #RRGGBB, ne " + value + ".";
-    case TValueKind::ItemNumber: return p.Key + " musí být číslo od 0 do " + std::to_string(p.Limit) + ", ne " + value + ".";
-    case TValueKind::Text: break;
+        case TValueKind::ZeroOrOne:
+            return p.Key + " může být jen 0 nebo 1, ne " + value + ".";
+        case TValueKind::Colour:
+            return p.Key + " musí být barva #RRGGBB, ne " + value + ".";
+        case TValueKind::ItemNumber:
+            return p.Key + " musí být číslo od 0 do " + std::to_string(p.Limit) + ", ne " + value + ".";
+        case TValueKind::Text:
+            break;
     }
     return p.Key + " smí mít nejvýše " + std::to_string(p.Limit) + " znaků.";
 }
 
 std::string EnglishReason(const TLessonProblem& p) {
     switch (p.Fault) {
-    case TLessonFault::TooLong: return "longer than " + std::to_string(MaxLessonLineBytes) + " bytes.";
-    case TLessonFault::NotText: return "not UTF-8 text.";
-    case TLessonFault::NoHeader: return "a lesson begins with its program's name in brackets.";
-    case TLessonFault::OtherProgram: return "this is a lesson of " + Quoted(p.Key, TLanguage::English) + ".";
-    case TLessonFault::NotKeyValue: return "a line key=value is expected.";
-    case TLessonFault::UnknownKey: return "unknown key " + Quoted(p.Key, TLanguage::English) + ".";
-    case TLessonFault::KeyTwice: return Quoted(p.Key, TLanguage::English) + " is given a second time.";
-    case TLessonFault::RadioGroup: return p.Key + " leaves its group without exactly one choice.";
-    default: return EnglishTakes(p);
+        case TLessonFault::TooLong:
+            return "longer than " + std::to_string(MaxLessonLineBytes) + " bytes.";
+        case TLessonFault::NotText:
+            return "not UTF-8 text.";
+        case TLessonFault::NoHeader:
+            return "a lesson begins with its program's name in brackets.";
+        case TLessonFault::OtherProgram:
+            return "this is a lesson of " + Quoted(p.Key, TLanguage::English) + ".";
+        case TLessonFault::NotKeyValue:
+            return "a line key=value is expected.";
+        case TLessonFault::UnknownKey:
+            return "unknown key " + Quoted(p.Key, TLanguage::English) + ".";
+        case TLessonFault::KeyTwice:
+            return Quoted(p.Key, TLanguage::English) + " is given a second time.";
+        case TLessonFault::RadioGroup:
+            return p.Key + " leaves its group without exactly one choice.";
+        default:
+            return EnglishTakes(p);
     }
 }
 
 std::string CzechReason(const TLessonProblem& p) {
     switch (p.Fault) {
-    case TLessonFault::TooLong: return "delší než " + std::to_string(MaxLessonLineBytes) + " bajtů.";
-    case TLessonFault::NotText: return "není text v UTF-8.";
-    case TLessonFault::NoHeader: return "lekce začíná jménem svého programu v hranatých závorkách.";
-    case TLessonFault::OtherProgram: return "toto je lekce programu " + Quoted(p.Key, TLanguage::Czech) + ".";
-    case TLessonFault::NotKeyValue: return "očekává se řádek klíč=hodnota.";
-    case TLessonFault::UnknownKey: return "neznámý klíč " + Quoted(p.Key, TLanguage::Czech) + ".";
-    case TLessonFault::KeyTwice: return Quoted(p.Key, TLanguage::Czech) + " je uveden podruhé.";
-    case TLessonFault::RadioGroup: return p.Key + " nenechá ve skupině vybranou právě jednu volbu.";
-    default: return CzechTakes(p);
+        case TLessonFault::TooLong:
+            return "delší než " + std::to_string(MaxLessonLineBytes) + " bajtů.";
+        case TLessonFault::NotText:
+            return "není text v UTF-8.";
+        case TLessonFault::NoHeader:
+            return "lekce začíná jménem svého programu v hranatých závorkách.";
+        case TLessonFault::OtherProgram:
+            return "toto je lekce programu " + Quoted(p.Key, TLanguage::Czech) + ".";
+        case TLessonFault::NotKeyValue:
+            return "očekává se řádek klíč=hodnota.";
+        case TLessonFault::UnknownKey:
+            return "neznámý klíč " + Quoted(p.Key, TLanguage::Czech) + ".";
+        case TLessonFault::KeyTwice:
+            return Quoted(p.Key, TLanguage::Czech) + " je uveden podruhé.";
+        case TLessonFault::RadioGroup:
+            return p.Key + " nenechá ve skupině vybranou právě jednu volbu.";
+        default:
+            return CzechTakes(p);
     }
 }
 
@@ -72,14 +97,17 @@ std::string LessonMessage(const TLessonProblem& problem, const std::string& file
     const bool czech = language == TLanguage::Czech;
     const std::string name = InQuotes(file, language);
     switch (problem.Fault) {
-    case TLessonFault::None: return {};
-    case TLessonFault::Unreadable: return czech ? "Lekci " + name + " nelze přečíst." : "The lesson " + name + " cannot be read.";
-    case TLessonFault::TooLarge:
-        return czech ? "Lekce " + name + " je větší než 1 MB; nebyla načtena."
-                     : "The lesson " + name + " is larger than 1 MB; it was not read.";
-    case TLessonFault::NotSaved:
-        return czech ? "Lekci " + name + " nelze uložit." : "The lesson " + name + " could not be saved.";
-    default: break;
+        case TLessonFault::None:
+            return {};
+        case TLessonFault::Unreadable:
+            return czech ? "Lekci " + name + " nelze přečíst." : "The lesson " + name + " cannot be read.";
+        case TLessonFault::TooLarge:
+            return czech ? "Lekce " + name + " je větší než 1 MB; nebyla načtena."
+                         : "The lesson " + name + " is larger than 1 MB; it was not read.";
+        case TLessonFault::NotSaved:
+            return czech ? "Lekci " + name + " nelze uložit." : "The lesson " + name + " could not be saved.";
+        default:
+            break;
     }
     const std::string line = std::to_string(problem.Line);
     return czech ? "Lekce " + name + " nebyla načtena. Řádek " + line + ": " + CzechReason(problem)

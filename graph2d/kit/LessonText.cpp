@@ -19,10 +19,14 @@ bool IsText(std::string_view line) {
         }
         int more = 0;
         unsigned code = 0;
-        if (c >= 0xc2 && c <= 0xdf) more = 1, code = c & 0x1f;
-        else if (c >= 0xe0 && c <= 0xef) more = 2, code = c & 0x0f;
-        else if (c >= 0xf0 && c <= 0xf4) more = 3, code = c & 0x07;
-        else return false;
+        if (c >= 0xc2 && c <= 0xdf)
+            more = 1, code = c & 0x1f;
+        else if (c >= 0xe0 && c <= 0xef)
+            more = 2, code = c & 0x0f;
+        else if (c >= 0xf0 && c <= 0xf4)
+            more = 3, code = c & 0x07;
+        else
+            return false;
         if (i + more >= line.size()) return false;
         for (int k = 1; k <= more; ++k) {
             const auto next = static_cast<unsigned char>(line[i + k]);
@@ -45,7 +49,8 @@ std::string_view Trimmed(std::string_view text) {
 
 // The header line: a problem unless it names the program.
 TLessonProblem CheckHeader(std::string_view line, int number, std::string_view program) {
-    if (line.size() < 2 || line.front() != '[' || line.back() != ']') return MakeProblem(TLessonFault::NoHeader, number);
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']')
+        return MakeProblem(TLessonFault::NoHeader, number);
     const std::string_view named = Trimmed(line.substr(1, line.size() - 2));
     if (named != program) return MakeProblem(TLessonFault::OtherProgram, number, named);
     return {};
@@ -77,8 +82,10 @@ TLessonText ParseLesson(std::string_view bytes, std::string_view program) {
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.size() > MaxLessonLineBytes) text.Problem = MakeProblem(TLessonFault::TooLong, number);
-        else if (!IsText(line)) text.Problem = MakeProblem(TLessonFault::NotText, number);
+        if (line.size() > MaxLessonLineBytes)
+            text.Problem = MakeProblem(TLessonFault::TooLong, number);
+        else if (!IsText(line))
+            text.Problem = MakeProblem(TLessonFault::NotText, number);
         if (text.Problem) return text;
         const std::string_view trimmed = Trimmed(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
@@ -89,9 +96,12 @@ TLessonText ParseLesson(std::string_view bytes, std::string_view program) {
             continue;
         }
         const std::size_t equals = line.find('=');
-        const std::string_view key = equals == std::string_view::npos ? std::string_view{} : Trimmed(line.substr(0, equals));
-        if (key.empty()) text.Problem = MakeProblem(TLessonFault::NotKeyValue, number);
-        else if (!keys.insert(std::string(key)).second) text.Problem = MakeProblem(TLessonFault::KeyTwice, number, key);
+        const std::string_view key =
+            equals == std::string_view::npos ? std::string_view{} : Trimmed(line.substr(0, equals));
+        if (key.empty())
+            text.Problem = MakeProblem(TLessonFault::NotKeyValue, number);
+        else if (!keys.insert(std::string(key)).second)
+            text.Problem = MakeProblem(TLessonFault::KeyTwice, number, key);
         if (text.Problem) return text;
         text.Entries.push_back({number, std::string(key), std::string(line.substr(equals + 1))});
     }

@@ -20,20 +20,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            pressed_ = true;
-            Run(static_cast<QMouseEvent*>(event));
-            return true;
-        case QEvent::MouseButtonDblClick:
-            // Some platforms send it in place of the second press, others after it.
-            if (!pressed_) Run(static_cast<QMouseEvent*>(event));
-            pressed_ = false;
-            return true;
-        case QEvent::MouseButtonRelease:
-            pressed_ = false;
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress:
+                pressed_ = true;
+                Run(static_cast<QMouseEvent*>(event));
+                return true;
+            case QEvent::MouseButtonDblClick:
+                // Some platforms send it in place of the second press, others after it.
+                if (!pressed_) Run(static_cast<QMouseEvent*>(event));
+                pressed_ = false;
+                return true;
+            case QEvent::MouseButtonRelease:
+                pressed_ = false;
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }

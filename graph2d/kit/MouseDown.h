@@ -3,8 +3,8 @@
 // shift state, at the widget's pixel, behind the handler boundary. The second press of
 // a double click is a press too, so a quick user loses no click.
 
-#include <Qt>
 #include <QWidget>
+#include <Qt>
 #include <functional>
 
 namespace graph2d {

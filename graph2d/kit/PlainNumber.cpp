@@ -42,8 +42,14 @@ bool TooLarge(std::string_view s) {
     bool seenPoint = false, significant = false;
     std::size_t i = 0;
     for (; i < s.size() && (IsDigit(s[i]) || s[i] == '.'); ++i) {
-        if (s[i] == '.') { seenPoint = true; continue; }
-        if (!significant && s[i] == '0') { if (seenPoint) --place; continue; }
+        if (s[i] == '.') {
+            seenPoint = true;
+            continue;
+        }
+        if (!significant && s[i] == '0') {
+            if (seenPoint) --place;
+            continue;
+        }
         significant = true;
         if (!seenPoint) ++place;
     }

@@ -29,10 +29,14 @@ std::unique_ptr<TDraw2D> TProgramFrame::MakePlotWindow(const TPlotWindowRow& row
         draw2D.resize(row.Width, row.Height);
     }
     if (row.MoveTo) draw2D.move(*row.MoveTo);
-    if (row.Width > 0 && row.Height > 0) draw2D.SetPlotSize(row.Width, row.Height);
-    else draw2D.SetPlotSize(draw2D.Image1->width(), draw2D.Image1->height());
-    if (row.BackgroundKind == TPlotWindowRow::FillPlot) draw2D.FillPlot(row.Background);
-    else draw2D.ClearPlot(row.Background);
+    if (row.Width > 0 && row.Height > 0)
+        draw2D.SetPlotSize(row.Width, row.Height);
+    else
+        draw2D.SetPlotSize(draw2D.Image1->width(), draw2D.Image1->height());
+    if (row.BackgroundKind == TPlotWindowRow::FillPlot)
+        draw2D.FillPlot(row.Background);
+    else
+        draw2D.ClearPlot(row.Background);
     if (row.Caption) draw2D.setWindowTitle(row.Caption);
     draw2D.show();
     return plotWindow;
@@ -41,8 +45,10 @@ std::unique_ptr<TDraw2D> TProgramFrame::MakePlotWindow(const TPlotWindowRow& row
 void TProgramFrame::OwnPlotWindow(std::unique_ptr<QWidget> plotWindow) { plotWindow_ = std::move(plotWindow); }
 
 void TProgramFrame::Finish() {
-    if (exit_ == TExitKind::QuitsWhenIdle) QuitWhenIdle();
-    else EndAtOnce();
+    if (exit_ == TExitKind::QuitsWhenIdle)
+        QuitWhenIdle();
+    else
+        EndAtOnce();
 }
 
 void TProgramFrame::EndAtOnce() {

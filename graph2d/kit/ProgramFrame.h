@@ -5,9 +5,9 @@
 // runs the creation handler behind the handler boundary, and offers the two endings
 // and the exit button's handler, which takes the one its form names.
 
+#include "graph2d/kit/Controls.h"
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/PlotForms.h"
-#include "graph2d/kit/Controls.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -41,9 +41,9 @@ struct TPlotWindowRow {
     int Width = 0, Height = 0;  // the plot; 0 × 0: the size Image1 has after the form's layout
     enum TBackgroundKind { FillPlot, ClearPlot } BackgroundKind = FillPlot;
     TColor Background = White;
-    const char* Caption = nullptr;   // none: the form's caption stays
-    std::optional<QPoint> MoveTo;    // moved there before SetPlotSize
-    bool Frameless = false;          // no border and no title bar; client area = the plot
+    const char* Caption = nullptr;  // none: the form's caption stays
+    std::optional<QPoint> MoveTo;   // moved there before SetPlotSize
+    bool Frameless = false;         // no border and no title bar; client area = the plot
 };
 
 class TProgramFrame : public QWidget {
@@ -91,9 +91,7 @@ protected:
     }
 
     // Creates the library's plot window from its row and publishes it.
-    TPlot& CreatePlotWindow(const TPlotWindowRow& row)
-        requires std::is_same_v<TPlot, TDraw2D>
-    {
+    TPlot& CreatePlotWindow(const TPlotWindowRow& row) requires std::is_same_v<TPlot, TDraw2D> {
         return AdoptPlotWindow(MakePlotWindow(row));
     }
     // Publishes a plot window the program made itself.

@@ -7,8 +7,7 @@ namespace graph2d {
 void PlaceForm(QWidget& form, int left, int top, int outerWidth, int outerHeight) {
     const bool frameless = form.windowFlags().testFlag(Qt::FramelessWindowHint);
     form.move(left, top);
-    form.resize(frameless ? outerWidth : outerWidth - FrameWidth,
-                frameless ? outerHeight : outerHeight - FrameHeight);
+    form.resize(frameless ? outerWidth : outerWidth - FrameWidth, frameless ? outerHeight : outerHeight - FrameHeight);
 }
 
 void SetFormFont(QWidget& form, const QString& face, int pixelHeight) {

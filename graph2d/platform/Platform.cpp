@@ -63,8 +63,10 @@ void MainWindowClosed() {
     const bool running = depth > 0;
     RunHandler(
         [running] {
-            if (running) App().Finish();
-            else App().Quit();
+            if (running)
+                App().Finish();
+            else
+                App().Quit();
         },
         THandlerKind::Ends);
 }

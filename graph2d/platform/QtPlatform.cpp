@@ -8,8 +8,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>

@@ -2,10 +2,10 @@
 
 #include "graph2d/platform/Platform.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace graph2d {
 namespace {

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -58,7 +58,8 @@ QRect AreaAt(const QRect& available, int factor) {
     const auto up = [factor](int v) { return v >= 0 ? (v + factor - 1) / factor : -(-v / factor); };
     const auto down = [factor](int v) { return v >= 0 ? v / factor : -((-v + factor - 1) / factor); };
     const int left = up(available.left()), top = up(available.top());
-    return {left, top, down(available.left() + available.width()) - left, down(available.top() + available.height()) - top};
+    return {left, top, down(available.left() + available.width()) - left,
+            down(available.top() + available.height()) - top};
 }
 
 bool Overlap(const std::vector<QRect>& windows) {
@@ -112,7 +113,9 @@ std::vector<QWidget*> ProgramWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowType() == Qt::Window) windows.push_back(w);
-    const auto key = [](const QWidget* w) { return std::tuple(w->windowTitle(), w->x(), w->y(), w->width(), w->height()); };
+    const auto key = [](const QWidget* w) {
+        return std::tuple(w->windowTitle(), w->x(), w->y(), w->width(), w->height());
+    };
     std::sort(windows.begin(), windows.end(), [&](auto a, auto b) { return key(a) < key(b); });
     return windows;
 }

@@ -20,8 +20,8 @@ struct TWorldRect {
 
 struct TAxisLook {
     bool Arrowheads = true;
-    bool XNoteOnWhite = true;  // the brush is set to white before the x axis's note
-    int XNoteLeft = 45;        // "*10" this many pixels left of the x axis's end, the exponent 20 further right
+    bool XNoteOnWhite = true;        // the brush is set to white before the x axis's note
+    int XNoteLeft = 45;              // "*10" this many pixels left of the x axis's end, the exponent 20 further right
     std::optional<TWorldRect> Grid;  // grey lines at the ticks across this rectangle
 };
 

@@ -31,7 +31,10 @@ std::int64_t FirstHolding(std::int64_t lo, std::int64_t hi, Pred holds) {
     if (lo > hi || !holds(hi)) throw IntegerOverflowFault();
     while (lo < hi) {
         const std::int64_t mid = lo + (hi - lo) / 2;
-        if (holds(mid)) hi = mid; else lo = mid + 1;
+        if (holds(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo;
 }
@@ -60,19 +63,16 @@ TAxisUnit FindAxisUnit(double lower, double upper) {
 std::int32_t FirstTickIndex(double lower, double u) {
     // k + 1 and k - 1 must themselves be 32-bit indices.
     if (!Less(lower, 0))
-        return static_cast<std::int32_t>(FirstHolding(1, MaxIndex - 1, [&](std::int64_t k) {
-            return Less(lower, Multiple(k, 1, u));
-        }));
+        return static_cast<std::int32_t>(
+            FirstHolding(1, MaxIndex - 1, [&](std::int64_t k) { return Less(lower, Multiple(k, 1, u)); }));
     // The largest k <= -1 with (k - 1) * u < lower, found as the smallest -k.
-    return static_cast<std::int32_t>(-FirstHolding(1, -(MinIndex + 1), [&](std::int64_t m) {
-        return Less(Multiple(-m, -1, u), lower);
-    }));
+    return static_cast<std::int32_t>(
+        -FirstHolding(1, -(MinIndex + 1), [&](std::int64_t m) { return Less(Multiple(-m, -1, u), lower); }));
 }
 
 std::int32_t EndTickIndex(std::int32_t first, double upper, double u) {
-    return static_cast<std::int32_t>(FirstHolding(std::int64_t{first} + 1, MaxIndex - 1, [&](std::int64_t k) {
-        return Less(upper, Multiple(k, 1, u));
-    }));
+    return static_cast<std::int32_t>(FirstHolding(std::int64_t{first} + 1, MaxIndex - 1,
+                                                  [&](std::int64_t k) { return Less(upper, Multiple(k, 1, u)); }));
 }
 
 double TickValue(std::int32_t k, double u) { return static_cast<double>(static_cast<Extended>(k) * u); }

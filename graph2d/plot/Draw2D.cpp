@@ -26,9 +26,7 @@ void TDraw2D::PutPixel(std::int32_t column, std::int32_t row, TColor c) { Canvas
 
 void TDraw2D::PutPixel(const TWorldPoint& p, TColor c) { Canvas().SetPixel(ScreenX(p.x), ScreenY(p.y), c); }
 
-TColor TDraw2D::ReadPixel(std::int32_t column, std::int32_t row) const {
-    return Image1->Canvas.GetPixel(column, row);
-}
+TColor TDraw2D::ReadPixel(std::int32_t column, std::int32_t row) const { return Image1->Canvas.GetPixel(column, row); }
 
 void TDraw2D::DrawCross(const TWorldPoint& p, std::uint8_t a, TColor c) {
     const TPixelPoint m = ScreenPoint(p);

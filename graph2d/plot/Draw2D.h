@@ -4,12 +4,12 @@
 // panel and image, the mapping, segments and axes) and adds the formula state, pixels,
 // markers and polylines, and the program's choice of clearing and axis grid.
 
-#include "graph2d/plot/Axes.h"
-#include "graph2d/plot/PlotForms.h"
-#include "graph2d/plot/Points.h"
 #include "graph2d/engine/FormulaContext.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/plot/Axes.h"
+#include "graph2d/plot/PlotForms.h"
 #include "graph2d/plot/PlotWindow.h"
+#include "graph2d/plot/Points.h"
 #include "graph2d/raster/Color.h"
 
 #include <cstdint>

@@ -35,13 +35,23 @@ void PixelLine(TBitmap24& bitmap, TPixelPoint q1, TPixelPoint q2, TColor c) {
     } else if (ady < dx) {
         int e = 2 * ady - dx, y = y1;
         for (int x = x1 + 1; x <= x2; ++x) {
-            if (e > 0) { y += sy; e += 2 * (ady - dx); } else { e += 2 * ady; }
+            if (e > 0) {
+                y += sy;
+                e += 2 * (ady - dx);
+            } else {
+                e += 2 * ady;
+            }
             set(x, y);
         }
     } else {
         int e = 2 * dx - ady, x = x1;
         for (int y = y1 + sy; y != y2 + sy; y += sy) {
-            if (e > 0) { ++x; e += 2 * (dx - ady); } else { e += 2 * dx; }
+            if (e > 0) {
+                ++x;
+                e += 2 * (dx - ady);
+            } else {
+                e += 2 * dx;
+            }
             set(x, y);
         }
     }

@@ -1,9 +1,9 @@
 #include "graph2d/plot/PlotPictures.h"
 
-#include "graph2d/plot/PlotWindow.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Pictures.h"
 #include "graph2d/platform/Platform.h"
+#include "graph2d/plot/PlotWindow.h"
 #include "graph2d/raster/PngFile.h"
 
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "graph2d/plot/PlotWindow.h"
 
-#include "graph2d/plot/PixelLine.h"
-#include "graph2d/plot/CoordinateReadout.h"
-#include "graph2d/plot/CoordinateText.h"
-#include "graph2d/plot/PlotPictures.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
 #include "graph2d/platform/Zoom.h"
+#include "graph2d/plot/CoordinateReadout.h"
+#include "graph2d/plot/CoordinateText.h"
+#include "graph2d/plot/PixelLine.h"
+#include "graph2d/plot/PlotPictures.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -30,9 +30,11 @@ void TImage::paintEvent(QPaintEvent*) {
     if (!Bitmap.Image().isNull()) painter.drawImage(0, 0, Bitmap.Image());
 }
 
-TPlotWindow::TPlotWindow(const TPlotForm& form, const TMapping& mapping, TSegmentForm segment,
-                         TPanelSizing panelSizing)
-    : Mapping(mapping), segment_(segment), panelSizing_(panelSizing), panelFills_(form.PanelFills),
+TPlotWindow::TPlotWindow(const TPlotForm& form, const TMapping& mapping, TSegmentForm segment, TPanelSizing panelSizing)
+    : Mapping(mapping),
+      segment_(segment),
+      panelSizing_(panelSizing),
+      panelFills_(form.PanelFills),
       imageFills_(form.ImageFills) {
     setWindowTitle(form.Caption);
     setAutoFillBackground(true);
@@ -76,8 +78,10 @@ void TPlotWindow::hideEvent(QHideEvent*) { HidePointer(); }
 
 bool TPlotWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1) {
-        if (event->type() == QEvent::MouseMove) ShowPointer(PixelUnderMouse(*static_cast<QMouseEvent*>(event)));
-        else if (event->type() == QEvent::Leave) HidePointer();
+        if (event->type() == QEvent::MouseMove)
+            ShowPointer(PixelUnderMouse(*static_cast<QMouseEvent*>(event)));
+        else if (event->type() == QEvent::Leave)
+            HidePointer();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -142,7 +146,8 @@ void TPlotWindow::DrawHorizontal(double x1, double x2, double y, TColor c) { Dra
 void TPlotWindow::DrawVertical(double y1, double y2, double x, TColor c) { DrawSegment({x, y1}, {x, y2}, c); }
 
 TAxisSurface TPlotWindow::AxisSurface() {
-    return {Mapping, Canvas(), [this](const TWorldPoint& p1, const TWorldPoint& p2, TColor c) { DrawSegment(p1, p2, c); }};
+    return {Mapping, Canvas(),
+            [this](const TWorldPoint& p1, const TWorldPoint& p2, TColor c) { DrawSegment(p1, p2, c); }};
 }
 
 void TPlotWindow::DrawXAxis(double x1, double x2, double y, TColor c) {

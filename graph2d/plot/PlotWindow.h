@@ -7,13 +7,13 @@
 // behaviour that every plot window shares belongs here: the coordinate readout under
 // the pointer, and the picture keys Ctrl+C and Ctrl+S (PlotPictures.h).
 
+#include "graph2d/platform/Language.h"
 #include "graph2d/plot/Axes.h"
 #include "graph2d/plot/Mapping.h"
 #include "graph2d/plot/PlotForms.h"
 #include "graph2d/plot/Points.h"
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Canvas.h"
-#include "graph2d/platform/Language.h"
 #include "graph2d/raster/Color.h"
 
 #include <QFrame>

@@ -27,7 +27,9 @@ public:
     // Unchecked: the caller has tested Contains.
     void Set(int x, int y, TColor c) {
         std::uint8_t* p = Row(y) + 3 * x;
-        p[0] = c.B; p[1] = c.G; p[2] = c.R;
+        p[0] = c.B;
+        p[1] = c.G;
+        p[2] = c.R;
     }
     TColor Get(int x, int y) const {
         const std::uint8_t* p = Row(y) + 3 * x;
@@ -39,7 +41,9 @@ public:
         for (int y = 0; y < Height(); ++y) {
             std::uint8_t* row = Row(y);
             for (int x = 0; x < Width(); ++x, row += 3) {
-                row[0] = c.B; row[1] = c.G; row[2] = c.R;
+                row[0] = c.B;
+                row[1] = c.G;
+                row[2] = c.R;
             }
         }
     }

@@ -50,15 +50,14 @@ std::optional<std::string> SaveBitmapFile(const TBitmap24& bitmap, const QString
     const std::uint32_t height = static_cast<std::uint32_t>(bitmap.Height());
     const std::size_t rowBytes = (std::size_t{width} * 3 + 3) / 4 * 4;
     const std::uint64_t imageBytes = std::uint64_t{rowBytes} * height;
-    if (imageBytes > UINT32_MAX - FileHeaderSize - InfoHeaderSize)
-        return "The picture is too large for a bitmap file.";
+    if (imageBytes > UINT32_MAX - FileHeaderSize - InfoHeaderSize) return "The picture is too large for a bitmap file.";
 
     // Unbuffered, so that every failed write is seen: the end of a buffered one fails
     // only when the file is closed, which QSaveFile does not check before it commits.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString().toStdString();
-    bool written = file.write(Headers(width, height, static_cast<std::uint32_t>(imageBytes))) ==
-                   FileHeaderSize + InfoHeaderSize;
+    bool written =
+        file.write(Headers(width, height, static_cast<std::uint32_t>(imageBytes))) == FileHeaderSize + InfoHeaderSize;
     QByteArray row(static_cast<qsizetype>(rowBytes), '\0');  // the padding stays zero
     for (int y = bitmap.Height() - 1; written && y >= 0; --y) {
         std::memcpy(row.data(), bitmap.Row(y), std::size_t{width} * 3);

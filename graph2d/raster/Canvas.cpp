@@ -40,8 +40,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const std::int64_t width = std::max(PenWidth, 1);
     const std::int64_t from = -(width - 1) / 2, to = width / 2;  // the square around a pixel
     // Only pixels whose square reaches the bitmap matter.
-    const TClipRect clip{-to, -to, std::int64_t{bitmap_.Width()} - 1 - from,
-                         std::int64_t{bitmap_.Height()} - 1 - from};
+    const TClipRect clip{-to, -to, std::int64_t{bitmap_.Width()} - 1 - from, std::int64_t{bitmap_.Height()} - 1 - from};
     bool first = true;
     std::int64_t lastX = 0, lastY = 0;
     ForEachLinePixel(penX_, penY_, x, y, clip, [&](int px, int py) {

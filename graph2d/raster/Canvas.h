@@ -24,7 +24,10 @@ public:
     QString FontName = "MS Sans Serif";
     int FontHeight = 11;  // pixels
 
-    void MoveTo(std::int32_t x, std::int32_t y) { penX_ = x; penY_ = y; }
+    void MoveTo(std::int32_t x, std::int32_t y) {
+        penX_ = x;
+        penY_ = y;
+    }
     void LineTo(std::int32_t x, std::int32_t y);
     std::int32_t PenX() const { return penX_; }
     std::int32_t PenY() const { return penY_; }

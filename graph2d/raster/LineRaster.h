@@ -17,7 +17,7 @@ struct TClipRect {
 // major axis each step moves one pixel; the minor coordinate is k * minor / major
 // rounded half towards the start, the rule of the classic error-term walk whose
 // zero error keeps the minor coordinate.
-void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                      const TClipRect& clip, const std::function<void(int, int)>& visit);
+void ForEachLinePixel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, const TClipRect& clip,
+                      const std::function<void(int, int)>& visit);
 
 }  // namespace graph2d

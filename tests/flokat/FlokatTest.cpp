@@ -20,7 +20,7 @@ constexpr TColor Black{0, 0, 0}, StepRed{200, 0, 0}, StepGreen{0, 150, 0}, StepB
 
 struct TInk {
     std::set<std::pair<int, int>> Pixels;  // every pixel that is not white
-    std::set<std::uint32_t> Colors;  // by colour value
+    std::set<std::uint32_t> Colors;        // by colour value
     int Left = 1 << 30, Right = -1, Top = 1 << 30, Bottom = -1;
 };
 
@@ -128,7 +128,7 @@ TEST_F(FlokatTest, ExitWhileWaitingEndsTheProgramAtOnce) {
 }
 
 TEST_F(FlokatTest, DrawDuringAWaitRunsInsideAndTheOuterRunGoesOn) {
-    Click(*panel, "Button3");  // no run waits: no effect
+    Click(*panel, "Button3");                             // no run waits: no effect
     platform.Then([this] { Click(*panel, "Button1"); });  // the inner run
     for (int i = 0; i < 7; ++i) platform.Then([this] { Click(*panel, "Button3"); });
     // The outer run finds the flag of the inner run's last Continue and goes to step 1.

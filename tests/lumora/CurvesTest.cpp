@@ -111,7 +111,7 @@ TEST_F(LumoraTest, TheFirstFailingEvaluationOfASampleIsReported) {
     std::string tooLong = "t";  // 301 instructions
     for (int i = 0; i < 150; ++i) tooLong += "+t";
     struct {
-        const char *X;
+        const char* X;
         std::string Y;
         std::vector<std::string> Boxes;
     } cases[] = {

@@ -53,10 +53,21 @@ TEST_F(ExamplesTest, TheWindowIsAsDesigned) {
     EXPECT_EQ(box.placeholderText(), QString::fromUtf8("Další příklady:"));
     EXPECT_EQ(box.view()->sizeHintForRow(0), 21);
     const char* const items[] = {
-        "01. Asymptoty", "02  Přibližování 1", "03  Přibližování 2", "04. Descartesův list",
-        "05. Funkce s parametrem", "06. Param. křivka s dalším parametrem", "07. Funkce - pohyb",
-        "08. Elipsa", "09. Hyperbola a", "10. Hyperbola b ", "11. Asymptoty",
-        "12. Konvergující exponenciála", "13. e", "14. Srdíčko - horní část", "15. Srdíčko - dolní část",
+        "01. Asymptoty",
+        "02  Přibližování 1",
+        "03  Přibližování 2",
+        "04. Descartesův list",
+        "05. Funkce s parametrem",
+        "06. Param. křivka s dalším parametrem",
+        "07. Funkce - pohyb",
+        "08. Elipsa",
+        "09. Hyperbola a",
+        "10. Hyperbola b ",
+        "11. Asymptoty",
+        "12. Konvergující exponenciála",
+        "13. e",
+        "14. Srdíčko - horní část",
+        "15. Srdíčko - dolní část",
     };
     ASSERT_EQ(box.count(), 15);
     for (int i = 0; i < 15; ++i) EXPECT_EQ(box.itemText(i), QString::fromUtf8(items[i])) << i;
@@ -65,8 +76,8 @@ TEST_F(ExamplesTest, TheWindowIsAsDesigned) {
 struct TExampleCase {
     int N;
     std::map<std::string, std::string> Fields;  // name and text
-    std::optional<bool> Motion;  // none: kept
-    const char* Radio;           // nullptr: kept
+    std::optional<bool> Motion;                 // none: kept
+    const char* Radio;                          // nullptr: kept
     std::optional<TColor> Color;
     bool Cleared;
 };
@@ -77,8 +88,7 @@ TTexts operator+(TTexts a, const TTexts& b) {
     return a;
 }
 const TTexts SquareView{{"EditX1", "-9"}, {"EditX2", "9"}, {"EditY1", "-9"}, {"EditY2", "9"}};
-const TTexts ImplicitRanges{
-    {"EditIx1", "-9"}, {"EditIx2", "9"}, {"EditIy1", "-9"}, {"EditIy2", "9"}};
+const TTexts ImplicitRanges{{"EditIx1", "-9"}, {"EditIx2", "9"}, {"EditIy1", "-9"}, {"EditIy2", "9"}};
 
 // Every field, the motion box, the radio buttons, the colour and the plot start in a
 // state that no example sets; after the choice only what the example lists differs.
@@ -89,19 +99,43 @@ TEST_F(ExamplesTest, AnExampleSetsWhatItListsAndLeavesTheRest) {
          TTexts{{"EditImpl", "x-(2*k+1)*pi/2"}, {"Editk1", "-3"}, {"EditK2", "3"}, {"Edithk", "1"}} + ImplicitRanges +
              SquareView,
          false, "RadioButton3", TColor{0, 150, 0}, false},
-        {2, {{"EditFce", "tan(x)"}, {"EditDefX1", "1.4"}, {"EditDefX2", "1.6"}, {"EditX1", "1.4"}, {"EditX2", "1.6"},
-             {"EditY1", "10"}, {"EditY2", "30"}},
-         std::nullopt, "RadioButton2", std::nullopt, true},
+        {2,
+         {{"EditFce", "tan(x)"},
+          {"EditDefX1", "1.4"},
+          {"EditDefX2", "1.6"},
+          {"EditX1", "1.4"},
+          {"EditX2", "1.6"},
+          {"EditY1", "10"},
+          {"EditY2", "30"}},
+         std::nullopt,
+         "RadioButton2",
+         std::nullopt,
+         true},
         {6,
          {{"EditX", "8*sin(5*t+k)"}, {"EditY", "8*cos(3*t)"}, {"Editk1", "0"}, {"EditK2", "pi"}, {"Edithk", "pi/200"}},
-         true, nullptr, TColor{0, 0, 255}, true},
+         true,
+         nullptr,
+         TColor{0, 0, 255},
+         true},
         {10,
          TTexts{{"EditImpl", "-x^2/16+y^2/9-1"}, {"Editk1", "1"}, {"EditK2", "1"}, {"Edithk", "1"}} + ImplicitRanges +
              SquareView,
          false, nullptr, TColor{0, 150, 0}, false},
-        {13, {{"EditFce", "exp(1)"}, {"EditDefX1", "0.1"}, {"EditDefX2", "50"}, {"EditX1", "-5"}, {"EditX2", "50"},
-              {"EditY1", "1.5"}, {"EditY2", "3.5"}, {"Editk1", "1"}, {"EditK2", "1"}, {"Edithk", "1"}},
-         false, "RadioButton3", TColor{0, 0, 0}, false},
+        {13,
+         {{"EditFce", "exp(1)"},
+          {"EditDefX1", "0.1"},
+          {"EditDefX2", "50"},
+          {"EditX1", "-5"},
+          {"EditX2", "50"},
+          {"EditY1", "1.5"},
+          {"EditY2", "3.5"},
+          {"Editk1", "1"},
+          {"EditK2", "1"},
+          {"Edithk", "1"}},
+         false,
+         "RadioButton3",
+         TColor{0, 0, 0},
+         false},
     };
     const QList<graph2d::TEdit*> fields = panel->findChildren<graph2d::TEdit*>();
     ASSERT_EQ(fields.size(), 22);

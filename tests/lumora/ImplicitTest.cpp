@@ -32,17 +32,17 @@ TEST_F(LumoraTest, TheSignChangesThatMarkAPixel) {
         const char* Formula;
         TPixels Marked;
     } cases[] = {
-        {"x-1", Column(364)},       // x = 0.9878 there, 1.0152 to its right
-        {"x-8.96", Column(654)},    // 8.9451, 8.9726
-        {"x-8.99", {}},             // 8.9726 in the last column, 9 in the one that only ends the sums
-        {"y-1", Row(289)},          // y = 0.9939 there, 1.0215 above
-        {"y+8.99", Row(651)},       // the bottom row lies at -9
-        {"y-8.99", {}},             // the top row lies at 9 - 18/652 = 8.9724
-        {"100*(x-1)", Column(364)}, // products of -1.86
-        {"1000*(x-1)", {}},         // -186: a jump, not a curve
-        {"10^200*(x-1)", {}},       // beyond the double range: minus infinity, no fault
+        {"x-1", Column(364)},        // x = 0.9878 there, 1.0152 to its right
+        {"x-8.96", Column(654)},     // 8.9451, 8.9726
+        {"x-8.99", {}},              // 8.9726 in the last column, 9 in the one that only ends the sums
+        {"y-1", Row(289)},           // y = 0.9939 there, 1.0215 above
+        {"y+8.99", Row(651)},        // the bottom row lies at -9
+        {"y-8.99", {}},              // the top row lies at 9 - 18/652 = 8.9724
+        {"100*(x-1)", Column(364)},  // products of -1.86
+        {"1000*(x-1)", {}},          // -186: a jump, not a curve
+        {"10^200*(x-1)", {}},        // beyond the double range: minus infinity, no fault
         {"10^200*(x*x+1)", {}},
-        {"x^2+y^2", {}},            // a zero at the origin, but no change of sign
+        {"x^2+y^2", {}},  // a zero at the origin, but no change of sign
     };
     Click(*panel, "RadioButton3");
     for (const auto& c : cases) {

@@ -46,7 +46,8 @@ inline TPixels GoldenPixels(std::string_view dump) {
         std::string run;
         while (runs >> run) {
             const std::size_t dash = run.find('-');
-            const int first = std::stoi(run), last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
+            const int first = std::stoi(run),
+                      last = dash == std::string::npos ? first : std::stoi(run.substr(dash + 1));
             for (int column = first; column <= last; ++column) pixels.insert({column, row});
         }
     }
@@ -153,7 +154,8 @@ protected:
     }
     std::vector<std::string> ErrorTexts() const {
         std::vector<std::string> texts;
-        for (const TShownBox& box : platform.Boxes) texts.push_back((box.BoxKind == TShownBox::Error ? "" : "fault: ") + box.Text);
+        for (const TShownBox& box : platform.Boxes)
+            texts.push_back((box.BoxKind == TShownBox::Error ? "" : "fault: ") + box.Text);
         return texts;
     }
     ScriptedPlatform platform;

@@ -65,9 +65,7 @@ TEST_F(LumoraTest, StopEndsTheFamilyAfterTheCurveShown) {
 // when k does not move.
 TEST_F(LumoraTest, AStepThatNeverPassesTheLastValueGoesOnUntilStop) {
     const std::pair<const char*, Rows> cases[] = {
-        {"0", {RowOf1}},
-        {"10^(-20)", {RowOf1}},
-        {"-1", {RowOf1, 326, 362, 398, 435}},  // k = 1, 0, -1, -2, -3
+        {"0", {RowOf1}}, {"10^(-20)", {RowOf1}}, {"-1", {RowOf1, 326, 362, 398, 435}},  // k = 1, 0, -1, -2, -3
     };
     for (const auto& [hk, rows] : cases) {
         SCOPED_TRACE(hk);
@@ -186,13 +184,15 @@ TEST_F(LumoraTest, TheThreeAxesStyles) {
         const char* Radio;
         std::function<void(graph2d::TDraw2D&)> Axes;
     } cases[] = {
-        {"RadioButton1", [](graph2d::TDraw2D& p) {
+        {"RadioButton1",
+         [](graph2d::TDraw2D& p) {
              p.DrawXAxis(-9, 9, 0, AxisRed);
              p.DrawYAxis(-9, 9, 0, AxisRed);
              p.DrawHorizontal(-9, 9, 0, AxisRed);
          }},
         // 5 % of the view inside the lower and left edges, ending 5 % before the others
-        {"RadioButton2", [](graph2d::TDraw2D& p) {
+        {"RadioButton2",
+         [](graph2d::TDraw2D& p) {
              p.DrawXAxis(-8.1, 8.1, -8.1, AxisRed);
              p.DrawYAxis(-8.1, 8.1, -8.1, AxisRed);
              p.DrawHorizontal(-8.1, 8.1, -8.1, AxisRed);

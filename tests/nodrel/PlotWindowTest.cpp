@@ -6,8 +6,8 @@
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -58,7 +58,7 @@ TEST_F(NodrelPlotWindowTest, TheFixedViewMapsWithScalesInReal6AndTruncation) {
 struct TClick {
     int X, Y;
     Qt::MouseButton Button;
-    double WorldX, WorldY;  // the point stored
+    double WorldX, WorldY;              // the point stored
     std::optional<TPixelPoint> Centre;  // of the cross, if one is drawn
 };
 

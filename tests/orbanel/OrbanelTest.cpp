@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <algorithm>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -33,9 +33,7 @@ constexpr TColor Blue{0, 0, 200}, Yellow{255, 255, 55}, AxisRed{200, 0, 0}, Blac
 constexpr int Size = 700;
 
 // The default view, -2 ... 6 by -4 ... 4, gives 87.5 pixels per world unit.
-std::pair<long double, long double> PixelOf(long double x, long double y) {
-    return {(x + 2) * 87.5L, (4 - y) * 87.5L};
-}
+std::pair<long double, long double> PixelOf(long double x, long double y) { return {(x + 2) * 87.5L, (4 - y) * 87.5L}; }
 constexpr Pixel Origin{175, 350};
 
 // The pixels of one colour inside the frame that a clearing draws in the dialog's colour.
@@ -91,13 +89,25 @@ protected:
 TEST_F(OrbanelTest, StartsWithItsControlsAndAFramedWhitePlot) {
     EXPECT_EQ(panel->windowTitle(), "Control_Panel");
     EXPECT_EQ(panel->pos(), QPoint(160, 52));
-    const std::pair<const char*, const char*> texts[] = {
-        {"Button1", "Kresli"}, {"Button3", "Vymaž"}, {"Button2", "Konec"}, {"Button4", "Barva"},
-        {"EditEq", "-1/(1+0.8*cos(t))"}, {"EditX1", "-2"}, {"EditX2", "6"}, {"EditY1", "-4"}, {"EditY2", "4"},
-        {"EditFi1", "-pi"}, {"EditFi2", "pi"}, {"EditSeg", "500"},
-        {"RadioButton1", "prostá parametrizace "}, {"RadioButton2", "parametrizace obloukem"},
-        {"RadioButton3", "parametrizace plochou"}, {"CheckBox1", "zobraz osy"}, {"CheckBox2", "zobraz plochy"},
-        {"StaticText6", "segmentů"}, {"StaticText5", "Zorné pole"}};
+    const std::pair<const char*, const char*> texts[] = {{"Button1", "Kresli"},
+                                                         {"Button3", "Vymaž"},
+                                                         {"Button2", "Konec"},
+                                                         {"Button4", "Barva"},
+                                                         {"EditEq", "-1/(1+0.8*cos(t))"},
+                                                         {"EditX1", "-2"},
+                                                         {"EditX2", "6"},
+                                                         {"EditY1", "-4"},
+                                                         {"EditY2", "4"},
+                                                         {"EditFi1", "-pi"},
+                                                         {"EditFi2", "pi"},
+                                                         {"EditSeg", "500"},
+                                                         {"RadioButton1", "prostá parametrizace "},
+                                                         {"RadioButton2", "parametrizace obloukem"},
+                                                         {"RadioButton3", "parametrizace plochou"},
+                                                         {"CheckBox1", "zobraz osy"},
+                                                         {"CheckBox2", "zobraz plochy"},
+                                                         {"StaticText6", "segmentů"},
+                                                         {"StaticText5", "Zorné pole"}};
     for (const auto& [name, text] : texts) {
         const QObject* control = panel->findChild<QObject*>(name);
         ASSERT_NE(control, nullptr) << name;
@@ -199,7 +209,8 @@ TEST_F(OrbanelTest, AFormulaFailingPartWayDrawsUpToTheFailingPointAndShowsTheMes
     EXPECT_LE(Draw2D->VarT, 1 + step * 1.001L);
     const PixelSet blue = PixelsOf(Blue);
     // The last point drawn lies one step before the failing t, nearly at t = 1.
-    ExpectTracesCurve(blue, [](long double t) { return 1 + std::sqrt(1 - t); }, 0, Draw2D->VarT - step);
+    ExpectTracesCurve(
+        blue, [](long double t) { return 1 + std::sqrt(1 - t); }, 0, Draw2D->VarT - step);
 }
 
 // Under the area rule each step sweeps (t2 - t1) / (2n): with r = 2 + cos t, t from 0
@@ -292,7 +303,8 @@ TEST_F(OrbanelSectorTest, AnOddNumberOfSectorsLeavesTheComplementForTheNextDrawi
     Click(*panel, "Button3");
     Draw();
     EXPECT_TRUE(PixelsOf(Blue).empty());
-    ExpectTracesCurve(PixelsOf(Yellow), [](long double t) { return 2 + std::cos(t); }, 0, 2 * Pi);
+    ExpectTracesCurve(
+        PixelsOf(Yellow), [](long double t) { return 2 + std::cos(t); }, 0, 2 * Pi);
     EXPECT_EQ(Draw2D->CurveColor, Yellow);
 }
 

@@ -43,7 +43,7 @@ public:
     int AwaitCount = 0;
     int RepaintCount = 0;
     std::vector<int> Sleeps;
-    std::vector<bool> LessonDialogs;  // each lesson dialog shown: true for saving
+    std::vector<bool> LessonDialogs;                 // each lesson dialog shown: true for saving
     std::vector<graph2d::TColor> ColorDialogStarts;  // the colour each colour dialog opened on
     bool QuitRequested = false;
     bool Finished = false;

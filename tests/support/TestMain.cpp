@@ -1,6 +1,6 @@
 // Main of the tests that need widgets: one application object for the whole run.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     // Headless even when run by hand or listed by ctest outside the tests' environment.

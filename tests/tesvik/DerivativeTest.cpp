@@ -70,10 +70,22 @@ TEST(TesvikDerivativeTest, VarXIsKeptWhenTheFormulaFaults) {
 
 TEST(TesvikSettingsTest, SegmentCountIsAPlainNumberCutToAWholeOneFromOneTo800) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"500", 500},       {" 800.9 ", 800},   {"1", 1},            {"+2e2", 200},
-        {"0", std::nullopt}, {"0.99", std::nullopt}, {"801", std::nullopt}, {"-5", std::nullopt},
-        {"", std::nullopt},  {"abc", std::nullopt},  {"5x", std::nullopt},  {"2*100", std::nullopt},
-        {"1e400", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1,5", std::nullopt},
+        {"500", 500},
+        {" 800.9 ", 800},
+        {"1", 1},
+        {"+2e2", 200},
+        {"0", std::nullopt},
+        {"0.99", std::nullopt},
+        {"801", std::nullopt},
+        {"-5", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"5x", std::nullopt},
+        {"2*100", std::nullopt},
+        {"1e400", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1,5", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(ReadSegmentCount(text), expected) << '"' << text << '"';
 }

@@ -1,10 +1,10 @@
 // tesvik driven through its control window as a user would, with the scripted platform
 // standing in for the person: each processing of messages is one frame's pause, where
 // the test looks at the picture just drawn; the 50 ms waits are recorded, not waited.
-#include "tesvik/ControlPanel.h"
-#include "tesvik/Settings.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tesvik/ControlPanel.h"
+#include "tesvik/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -123,15 +123,24 @@ TEST_F(TesvikTest, StartsWithItsWindowsAndControlsAsDesigned) {
         QRect Place;
     };
     const TControlRow rows[] = {
-        {"Button1", "Kresli", {7, 7, 65, 26}},           {"Button3", "Vymaž", {88, 8, 75, 25}},
-        {"Button2", "Konec", {189, 7, 59, 26}},          {"StaticText1", "f(x)=", {13, 52, 28, 20}},
-        {"EditFunction", "sin(x)", {46, 52, 202, 21}},   {"StaticText5", "Zorné pole", {33, 85, 69, 20}},
-        {"StaticText2", "x", {20, 111, 10, 20}},         {"EditX1", "-2*pi", {33, 111, 39, 21}},
-        {"EditX2", "2*pi", {85, 111, 39, 21}},           {"StaticText7", "y", {143, 110, 11, 20}},
-        {"EditY1", "-1.5", {156, 110, 40, 21}},          {"EditY2", "1.5", {208, 110, 40, 21}},
-        {"StaticText3", "Počet segmentů", {52, 143, 101, 20}}, {"EditSeg", "500", {208, 143, 40, 21}},
-        {"Button4", "Barva funkce", {32, 176, 89, 25}},  {"FunctColor_Image", "", {128, 176, 97, 25}},
-        {"Button5", "Barva derivace", {32, 208, 89, 25}}, {"DerivColor_Image", "", {128, 208, 97, 25}},
+        {"Button1", "Kresli", {7, 7, 65, 26}},
+        {"Button3", "Vymaž", {88, 8, 75, 25}},
+        {"Button2", "Konec", {189, 7, 59, 26}},
+        {"StaticText1", "f(x)=", {13, 52, 28, 20}},
+        {"EditFunction", "sin(x)", {46, 52, 202, 21}},
+        {"StaticText5", "Zorné pole", {33, 85, 69, 20}},
+        {"StaticText2", "x", {20, 111, 10, 20}},
+        {"EditX1", "-2*pi", {33, 111, 39, 21}},
+        {"EditX2", "2*pi", {85, 111, 39, 21}},
+        {"StaticText7", "y", {143, 110, 11, 20}},
+        {"EditY1", "-1.5", {156, 110, 40, 21}},
+        {"EditY2", "1.5", {208, 110, 40, 21}},
+        {"StaticText3", "Počet segmentů", {52, 143, 101, 20}},
+        {"EditSeg", "500", {208, 143, 40, 21}},
+        {"Button4", "Barva funkce", {32, 176, 89, 25}},
+        {"FunctColor_Image", "", {128, 176, 97, 25}},
+        {"Button5", "Barva derivace", {32, 208, 89, 25}},
+        {"DerivColor_Image", "", {128, 208, 97, 25}},
         {"CheckBox1", "Ukaž osy", {33, 280, 112, 20}},
     };
     for (const TControlRow& row : rows) {
@@ -163,7 +172,8 @@ TEST_F(TesvikTest, StartsWithItsWindowsAndControlsAsDesigned) {
     // Both colours and their swatches, filled whole.
     EXPECT_EQ(Draw2D->CurveColor, FunctionBlue);
     EXPECT_EQ(panel->DerivColor, DerivativeGreen);
-    for (auto [swatch, c] : {std::pair{panel->FunctColor_Image, FunctionBlue}, {panel->DerivColor_Image, DerivativeGreen}})
+    for (auto [swatch, c] :
+         {std::pair{panel->FunctColor_Image, FunctionBlue}, {panel->DerivColor_Image, DerivativeGreen}})
         for (auto [x, y] : {std::pair{0, 0}, {96, 24}, {48, 12}}) EXPECT_EQ(swatch->Bitmap().Get(x, y), c);
 
     // The settings were read: the view of the defaults and its step.
@@ -236,21 +246,21 @@ TEST_F(TesvikTest, RepeatedAdditionDecidesThePointsAndTheFrames) {
 TEST_F(TesvikTest, AFrameDrawsTheSlopeTriangleAndItsLabelsAtTheirPixels) {
     Settings("3-x", "-1", "5", "-2", "4", "6");
     AtFrame(2, [] {
-        EXPECT_EQ(At(100, 100), FunctionBlue);         // f runs down the diagonal
-        EXPECT_EQ(At(300, 415), DerivativeGreen);      // f' = -1 along row 415
-        ExpectRow(166, 161, 165, Red);                 // the cross at P, left of the run
+        EXPECT_EQ(At(100, 100), FunctionBlue);     // f runs down the diagonal
+        EXPECT_EQ(At(300, 415), DerivativeGreen);  // f' = -1 along row 415
+        ExpectRow(166, 161, 165, Red);             // the cross at P, left of the run
         ExpectColumn(166, 161, 165, Red);
         ExpectColumn(166, 167, 170, Red);
-        ExpectRow(166, 166, 248, Black);               // the run P-S, without S
+        ExpectRow(166, 166, 248, Black);  // the run P-S, without S
         EXPECT_EQ(At(249, 166), White);
         for (int k = 0; k <= 82; ++k) ASSERT_EQ(At(166 + k, 166 + k), Black) << k;  // the tangent P-R
-        ExpectColumn(249, 167, 249, DerivativeGreen);  // the rise R-S
-        ExpectColumn(166, 333, 415, DerivativeGreen);  // the ordinate Q-T
-        EXPECT_EQ(At(166, 332), Red);                  // T itself is left to the axis's tick
-        ExpectRow(415, 161, 165, Blue);                // the cross at Q
+        ExpectColumn(249, 167, 249, DerivativeGreen);                               // the rise R-S
+        ExpectColumn(166, 333, 415, DerivativeGreen);                               // the ordinate Q-T
+        EXPECT_EQ(At(166, 332), Red);    // T itself is left to the axis's tick
+        ExpectRow(415, 161, 165, Blue);  // the cross at Q
         ExpectRow(415, 167, 170, Blue);
         ExpectColumn(166, 416, 419, Blue);
-        ExpectText(468, 483, "f(x)", FunctionBlue);    // 30 left of and 15 above the last points
+        ExpectText(468, 483, "f(x)", FunctionBlue);  // 30 left of and 15 above the last points
         ExpectText(468, 400, "der f(x)", DerivativeGreen);
         ExpectText(207, 172, "1", Black);
         ExpectText(255, 207, "der. f(x)", DerivativeGreen);

@@ -109,7 +109,7 @@ TEST_F(VintraTest, StartsWithItsWindowsAndFieldsAsDesigned) {
     EXPECT_EQ(panel->size(), QSize(312, 532));
     EXPECT_TRUE(panel->font().bold());
     const std::pair<const char*, const char*> texts[] = {
-        {"EditEq1", "3*cos(t)"}, {"EditEq2", "3*sin(t)"}, {"EditX1", "-4"}, {"EditX2", "4"}, {"EditY1", "-4"},
+        {"EditEq1", "3*cos(t)"}, {"EditEq2", "3*sin(t)"}, {"EditX1", "-4"},   {"EditX2", "4"},   {"EditY1", "-4"},
         {"EditY2", "4"},         {"EditT1", "0"},         {"EditT2", "2*pi"}, {"EditSeg", "100"}};
     for (auto [name, text] : texts) EXPECT_EQ(panel->findChild<QLineEdit*>(name)->text(), text) << name;
     EXPECT_EQ(panel->Button1->text(), "Kresli");

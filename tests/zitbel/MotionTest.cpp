@@ -26,16 +26,17 @@ TEST(RandomTest, FirstNumbersFromSeedZero) {
 }
 
 TEST(RandomTest, JumpsRoundHalvesToEven) {
-    struct Case { std::uint32_t next; std::int32_t jump; };
+    struct Case {
+        std::uint32_t next;
+        std::int32_t jump;
+    };
     const Case cases[] = {
-        {0, -20},
-        {0xFFFFFFFFu, 20},        // 19.99999...
-        {9u << 28, 2},            // 2.5
-        {7u << 28, -2},           // -2.5
-        {11u << 28, 8},           // 7.5
-        {5u << 28, -8},           // -7.5
-        {1u << 31, 0},
-        {(1u << 31) + 53687092u, 1},  // just past 0.5
+        {0, -20},       {0xFFFFFFFFu, 20},            // 19.99999...
+        {9u << 28, 2},                                // 2.5
+        {7u << 28, -2},                               // -2.5
+        {11u << 28, 8},                               // 7.5
+        {5u << 28, -8},                               // -7.5
+        {1u << 31, 0},  {(1u << 31) + 53687092u, 1},  // just past 0.5
     };
     for (const Case& c : cases) {
         RandomSeed = SeedBefore(c.next);
@@ -45,16 +46,20 @@ TEST(RandomTest, JumpsRoundHalvesToEven) {
 }
 
 TEST(JumpTest, AJumpThatWouldLeaveThePlotIsReversed) {
-    struct Case { std::int32_t from, d, to; };
+    struct Case {
+        std::int32_t from, d, to;
+    };
     const Case cases[] = {
-        {5, -8, 13}, {5, 8, 13}, {19, -19, 0}, {19, -20, 39}, {0, -20, 20}, {0, 0, 0},
+        {5, -8, 13},    {5, 8, 13},     {19, -19, 0},   {19, -20, 39}, {0, -20, 20},    {0, 0, 0},
         {480, 19, 499}, {481, 19, 462}, {499, 20, 479}, {499, 0, 499}, {250, -20, 230},
     };
     for (const Case& c : cases) EXPECT_EQ(Jump(c.from, c.d), c.to) << c.from << " by " << c.d;
 }
 
 TEST(BallTest, MovesByATenthTruncatedTowardZero) {
-    struct Case { std::int32_t sum, step; };
+    struct Case {
+        std::int32_t sum, step;
+    };
     const Case cases[] = {{19, 1}, {-19, -1}, {9, 0}, {-9, 0}, {0, 0}, {20, 2}, {-100, -10}};
     for (const Case& c : cases) {
         TPixelPoint ball{250, 250};
@@ -69,14 +74,17 @@ TEST(BallTest, MovesByATenthTruncatedTowardZero) {
 // The particles inside the ball's disc all jump right; those outside, also the one that
 // jumps into the disc, move nothing. The rim at distance 12 is inside.
 TEST(HitTest, TheBallMovesByATenthOfTheJumpsOfTheParticlesInItsDisc) {
-    struct Particle { TPixelPoint at; std::int32_t dx, dy; TPixelPoint after; };
+    struct Particle {
+        TPixelPoint at;
+        std::int32_t dx, dy;
+        TPixelPoint after;
+    };
     const Particle particles[] = {
-        {{250, 250}, 20, 0, {270, 250}},
-        {{262, 250}, 19, 0, {281, 250}},   // on the rim
-        {{241, 257}, 15, 0, {256, 257}},   // 81 + 49 = 130
-        {{250, 238}, 6, 0, {256, 238}},    // on the rim, above
-        {{262, 251}, -20, 5, {242, 256}},  // 145: just outside
-        {{230, 250}, 20, 0, {250, 250}},   // jumps into the disc: counts for nothing
+        {{250, 250}, 20, 0, {270, 250}},    {{262, 250}, 19, 0, {281, 250}},  // on the rim
+        {{241, 257}, 15, 0, {256, 257}},                                      // 81 + 49 = 130
+        {{250, 238}, 6, 0, {256, 238}},                                       // on the rim, above
+        {{262, 251}, -20, 5, {242, 256}},                                     // 145: just outside
+        {{230, 250}, 20, 0, {250, 250}},                                      // jumps into the disc: counts for nothing
         {{259, 258}, -20, -20, {239, 238}},
     };
     const TPixelPoint ball{250, 250};

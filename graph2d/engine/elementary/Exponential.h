@@ -30,8 +30,7 @@ inline double PowerOfTwo(std::int64_t m) { return std::bit_cast<double>(static_c
 // NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended ExpExtended(Extended x) {
     using namespace elementary;
-    if (!(std::fabs(x) < ExpReductionLimit))
-        return ExpQuad(x);
+    if (!(std::fabs(x) < ExpReductionLimit)) return ExpQuad(x);
     // k = x 128 / ln 2 rounded to a whole number, in long double: a power's exponent
     // comes as one, and the way through double and back would cost more than this.
     const Extended k = (x * By128OverLn2 + RoundingShiftExtended) - RoundingShiftExtended;

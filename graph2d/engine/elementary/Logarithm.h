@@ -18,8 +18,7 @@ namespace graph2d {
 // normal doubles, and for infinity and NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended LnExtended(double x) {
     using namespace elementary;
-    if (!(x >= DBL_MIN && x <= DBL_MAX))
-        return LnQuad(x);
+    if (!(x >= DBL_MIN && x <= DBL_MAX)) return LnQuad(x);
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
     // The mantissa's first 8 bits, rounded to 7, choose the bucket; from LogFoldBucket
     // on the table holds m/2, so that numbers just below 1 land next to the first
@@ -29,7 +28,7 @@ namespace graph2d {
     const double m = std::bit_cast<double>((bits & 0xFFFFFFFFFFFFFu) | 0x3FF0000000000000u);
     const TLogEntry& entry = LogTable[bucket];
     const Extended r = Extended(m) * entry.Inverse - 1;  // exact: 53 + 11 bits, then Sterbenz
-    const Extended high = e * Ln2Hi + entry.Hi;           // exact: multiples of 2^-52 below 2^11
+    const Extended high = e * Ln2Hi + entry.Hi;          // exact: multiples of 2^-52 below 2^11
     const Extended sum = high + r;
     const Extended sumError = (high - sum) + r;  // Fast2Sum: high is 0 or not below r in exponent
     // ln(1 + r) - r = r^2 (c0 + c1 r) + r^4 D(r). The far terms r^4 D(r), below 2^-25

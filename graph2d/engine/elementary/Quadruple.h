@@ -20,7 +20,6 @@ Extended ArctanQuad(Extended x);
 // Both at the price of one reduction.
 void SinCosQuad(double x, Extended& sin, Extended& cos);
 
-
 // x^n rounded to long double.
 Extended IntPowerQuad(double x, std::uint32_t n);
 

@@ -76,17 +76,14 @@ struct TReduced {
 // For |x| below 2^20, within about 0.8 units in the last place of long double; beyond,
 // and for NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended SinExtended(double x) {
-    if (!(std::fabs(x) < elementary::TrigReductionLimit))
-        return elementary::SinQuad(x);
-    if (x == 0)
-        return x;  // keeps the sign of zero, which the sum in SinKernel would lose
+    if (!(std::fabs(x) < elementary::TrigReductionLimit)) return elementary::SinQuad(x);
+    if (x == 0) return x;  // keeps the sign of zero, which the sum in SinKernel would lose
     const elementary::TReduced r = elementary::Reduce(x);
     return elementary::SinOfQuadrant(r, r.Quadrant);
 }
 
 [[gnu::always_inline]] inline Extended CosExtended(double x) {
-    if (!(std::fabs(x) < elementary::TrigReductionLimit))
-        return elementary::CosQuad(x);
+    if (!(std::fabs(x) < elementary::TrigReductionLimit)) return elementary::CosQuad(x);
     const elementary::TReduced r = elementary::Reduce(x);
     return elementary::SinOfQuadrant(r, r.Quadrant + 1);
 }
@@ -105,10 +102,8 @@ struct TReduced {
     const bool swap = r.Quadrant & 1u, negateSin = r.Quadrant & 2u, negateCos = (r.Quadrant + 1) & 2u;
     sin = swap ? c : s;
     cos = swap ? s : c;
-    if (negateSin)
-        sin = -sin;
-    if (negateCos)
-        cos = -cos;
+    if (negateSin) sin = -sin;
+    if (negateCos) cos = -cos;
 }
 
 }  // namespace graph2d

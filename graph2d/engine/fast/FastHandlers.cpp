@@ -27,21 +27,23 @@ constexpr bool ReadsAccumulator(TFastOp op, TOperand a, TOperand b) {
 // meets the accumulator; operations on two constants are folded by the layout; a
 // constant divisor always makes a Quotient; functions take plain operands.
 constexpr bool Exists(TFastOp op, TOperand a, TOperand b) {
-    if (a == None || (a == Saved && b != Accumulator))
-        return false;
-    if (op == TFastOp::Stop)
-        return b == None;
-    if (IsUnary(op))
-        return b == None && (a == Accumulator || a == Variable);
-    if (b == None || b == Saved || (a == b && (a == Accumulator || a == Constant)))
-        return false;
+    if (a == None || (a == Saved && b != Accumulator)) return false;
+    if (op == TFastOp::Stop) return b == None;
+    if (IsUnary(op)) return b == None && (a == Accumulator || a == Variable);
+    if (b == None || b == Saved || (a == b && (a == Accumulator || a == Constant))) return false;
     if (IsTerm(op) && !(IsLeaf(a) && IsLeaf(b)) && !(a == Accumulator && IsLeaf(b)) && !(IsLeaf(a) && b == Accumulator))
         return false;
     switch (op) {
-    case TFastOp::Quotient: case TFastOp::AddQuotient: case TFastOp::SubtractQuotient: return b == Constant;
-    case TFastOp::Divide: return b != Constant;
-    case TFastOp::Power: return !IsPower(a) && !IsPower(b);
-    default: return true;
+        case TFastOp::Quotient:
+        case TFastOp::AddQuotient:
+        case TFastOp::SubtractQuotient:
+            return b == Constant;
+        case TFastOp::Divide:
+            return b != Constant;
+        case TFastOp::Power:
+            return !IsPower(a) && !IsPower(b);
+        default:
+            return true;
     }
 }
 
@@ -69,11 +71,20 @@ template <TFastOp Op>
 [[gnu::always_inline]] inline const char* Compute(const TFastInstruction* ins, double base, double a, double b,
                                                   const TFormulaContext& context, double& out) {
     switch (Op) {
-    case TFastOp::AddProduct: out = Add(base, Multiply(a, b)); return nullptr;
-    case TFastOp::SubtractProduct: out = Subtract(base, Multiply(a, b)); return nullptr;
-    case TFastOp::AddQuotient: out = Add(base, Quotient(a, b)); return nullptr;
-    case TFastOp::SubtractQuotient: out = Subtract(base, Quotient(a, b)); return nullptr;
-    default: return Apply(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
+        case TFastOp::AddProduct:
+            out = Add(base, Multiply(a, b));
+            return nullptr;
+        case TFastOp::SubtractProduct:
+            out = Subtract(base, Multiply(a, b));
+            return nullptr;
+        case TFastOp::AddQuotient:
+            out = Add(base, Quotient(a, b));
+            return nullptr;
+        case TFastOp::SubtractQuotient:
+            out = Subtract(base, Quotient(a, b));
+            return nullptr;
+        default:
+            return Apply(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
     }
 }
 
@@ -88,8 +99,7 @@ template <TFastOp Op>
 template <TFastOp Op, TOperand A, TOperand B, bool Last>
 double Step(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
             std::string& errorText) {
-    if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B))
-        cells[ins->Save] = acc;
+    if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B)) cells[ins->Save] = acc;
     const double a = Fetch<A, 0>(ins, acc, context, cells);  // A before B: their faults come in that order
     const double b = Fetch<B, 1>(ins, acc, context, cells);
     if constexpr (Op == TFastOp::Stop) {

@@ -9,16 +9,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "graph2d/engine/fast/FastHandlers.h"
 #include "graph2d/engine/Fault.h"
 #include "graph2d/engine/Operations.h"
+#include "graph2d/engine/fast/FastHandlers.h"
 
 namespace graph2d {
 
 bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands) {
     static constexpr TFastOp Functions[] = {
-        TFastOp::Sin, TFastOp::Cos, TFastOp::Exp, TFastOp::Ln, TFastOp::Arctan, TFastOp::Tan, TFastOp::Sqr,
-        TFastOp::Sqrt, TFastOp::Abs, TFastOp::Arcsin, TFastOp::Arccos, TFastOp::Fa, TFastOp::Trunc,
+        TFastOp::Sin,  TFastOp::Cos, TFastOp::Exp,    TFastOp::Ln,     TFastOp::Arctan, TFastOp::Tan,   TFastOp::Sqr,
+        TFastOp::Sqrt, TFastOp::Abs, TFastOp::Arcsin, TFastOp::Arccos, TFastOp::Fa,     TFastOp::Trunc,
     };
     operands = 2;
     if (c == code::Push || FindVariable(c)) {
@@ -26,18 +26,30 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands) {
         return true;
     }
     switch (c) {
-    case code::Add: op = TFastOp::Add; return true;
-    case code::Subtract: op = TFastOp::Subtract; return true;
-    case code::Multiply: op = TFastOp::Multiply; return true;
-    case code::Divide: op = TFastOp::Divide; return true;
-    case code::Power: op = TFastOp::Power; return true;
-    case code::Negate: op = TFastOp::Negate; operands = 1; return true;
-    default:
-        if (c < code::Sin || c > code::Trunc)
-            return false;
-        op = Functions[c - code::Sin];
-        operands = 1;
-        return true;
+        case code::Add:
+            op = TFastOp::Add;
+            return true;
+        case code::Subtract:
+            op = TFastOp::Subtract;
+            return true;
+        case code::Multiply:
+            op = TFastOp::Multiply;
+            return true;
+        case code::Divide:
+            op = TFastOp::Divide;
+            return true;
+        case code::Power:
+            op = TFastOp::Power;
+            return true;
+        case code::Negate:
+            op = TFastOp::Negate;
+            operands = 1;
+            return true;
+        default:
+            if (c < code::Sin || c > code::Trunc) return false;
+            op = Functions[c - code::Sin];
+            operands = 1;
+            return true;
     }
 }
 
@@ -52,14 +64,14 @@ constexpr std::uint16_t ScratchCell = FastCells - 1;
 // entries are always written whole, by these functions.
 struct TEntry {
     TOperand Place;
-    double Constant;                     // of a Constant
-    double TFormulaContext::* Variable;  // of a Variable, Squared or Cubed
-    std::uint16_t Cell;                  // of a Saved value
+    double Constant;                    // of a Constant
+    double TFormulaContext::*Variable;  // of a Variable, Squared or Cubed
+    std::uint16_t Cell;                 // of a Saved value
 };
 
 constexpr TEntry Entry(TOperand place) { return {place, 0, nullptr, 0}; }
 constexpr TEntry ConstantEntry(double value) { return {Constant, value, nullptr, 0}; }
-constexpr TEntry VariableEntry(TOperand place, double TFormulaContext::* variable) { return {place, 0, variable, 0}; }
+constexpr TEntry VariableEntry(TOperand place, double TFormulaContext::*variable) { return {place, 0, variable, 0}; }
 constexpr TEntry SavedEntry(std::uint16_t cell) { return {Saved, 0, nullptr, cell}; }
 
 bool IsPower(TOperand k) { return k == Squared || k == Cubed; }
@@ -70,8 +82,7 @@ bool WholeNumber(double b, std::int32_t& n) { return TryNearestInt32(b, n) && n 
 // double, so they round to the same double; the multiplication is the quicker one.
 bool ExactReciprocal(double b, double& reciprocal) {
     int exponent;
-    if (std::fabs(std::frexp(b, &exponent)) != 0.5 || !std::isnormal(1 / b))
-        return false;
+    if (std::fabs(std::frexp(b, &exponent)) != 0.5 || !std::isnormal(1 / b)) return false;
     reciprocal = 1 / b;
     return true;
 }
@@ -95,8 +106,7 @@ public:
     bool Add(const TInstruction& slot) {
         TFastOp op{};
         int operands = 0;
-        if (!DecodeInstruction(slot.Code, op, operands) || depth_ < operands)
-            return false;
+        if (!DecodeInstruction(slot.Code, op, operands) || depth_ < operands) return false;
         if (slot.Code == code::Push)
             stack_[depth_++] = ConstantEntry(slot.Value);
         else if (operands == 0)
@@ -107,10 +117,8 @@ public:
     }
 
     bool Finish() {
-        if (depth_ != 1)
-            return false;
-        if (stack_[0].Place != Accumulator)
-            return Put(TFastOp::Stop, stack_[0], Entry(None), 0, 0);
+        if (depth_ != 1) return false;
+        if (stack_[0].Place != Accumulator) return Put(TFastOp::Stop, stack_[0], Entry(None), 0, 0);
         TFastInstruction& last = fast_.Ops[fast_.OpCount - 1];  // it made the value: let it answer
         last.Handler = FastHandler(last.Op, last.A, last.B, true);
         return true;
@@ -119,8 +127,7 @@ public:
 private:
     bool Unary(TFastOp op, std::int32_t n) {
         TEntry& top = stack_[depth_ - 1];
-        if (top.Place == Constant)
-            return Fold(op, n, top.Constant, 0, top.Constant);
+        if (top.Place == Constant) return Fold(op, n, top.Constant, 0, top.Constant);
         if (top.Place == Variable && (op == TFastOp::Square || op == TFastOp::Sqr || op == TFastOp::Cube)) {
             top.Place = op == TFastOp::Cube ? Cubed : Squared;
             return true;
@@ -133,8 +140,7 @@ private:
         TEntry& b = stack_[depth_ - 1];
         if (a.Place == Constant && b.Place == Constant) {
             double value;
-            if (!Fold(op, 0, a.Constant, b.Constant, value))
-                return false;
+            if (!Fold(op, 0, a.Constant, b.Constant, value)) return false;
             stack_[--depth_ - 1] = ConstantEntry(value);
             return true;
         }
@@ -159,13 +165,11 @@ private:
     bool Emit(TFastOp op, int operands, std::int32_t n) {
         const int first = depth_ - operands;
         for (int i = 0; i < first; ++i)
-            if (IsPower(stack_[i].Place) && !Materialize(i))
-                return false;
+            if (IsPower(stack_[i].Place) && !Materialize(i)) return false;
         const TOperand b = operands == 2 ? stack_[first + 1].Place : None;
         if (!FastHandler(op, stack_[first].Place, b))
             for (int i = first; i < depth_; ++i)
-                if (IsPower(stack_[i].Place) && !Materialize(i))
-                    return false;
+                if (IsPower(stack_[i].Place) && !Materialize(i)) return false;
         const bool ok = (operands == 2 && JoinTerm(op, stack_[first], stack_[first + 1])) ||
                         Put(op, stack_[first], operands == 2 ? stack_[first + 1] : Entry(None), n, first);
         depth_ = first + 1;
@@ -191,8 +195,7 @@ private:
             return false;
         const bool fromAccumulator = last.A == Accumulator || last.B == Accumulator;
         const TFastHandler handler = FastHandler(term, last.A, last.B);
-        if (!handler || (!fromAccumulator && last.Save != older.Cell))
-            return false;
+        if (!handler || (!fromAccumulator && last.Save != older.Cell)) return false;
         last.Op = term, last.Handler = handler;
         if (fromAccumulator)
             last.Cell = older.Cell;
@@ -210,8 +213,7 @@ private:
     // says so. An accumulator that neither operand reads moves to its own cell first.
     bool Put(TFastOp op, const TEntry& a, const TEntry& b, std::int32_t n, int to) {
         const TFastHandler handler = FastHandler(op, a.Place, b.Place);
-        if (!handler || fast_.OpCount == ProgramSlots)
-            return false;
+        if (!handler || fast_.OpCount == ProgramSlots) return false;
         TFastInstruction& ins = fast_.Ops[fast_.OpCount++];
         ins = {.Handler = handler,
                .Constant = a.Place == Constant ? a.Constant : b.Constant,
@@ -222,8 +224,7 @@ private:
                .Op = op,
                .A = a.Place,
                .B = b.Place};
-        if (a.Place != Accumulator && b.Place != Accumulator)
-            ins.Save = FreeAccumulator();
+        if (a.Place != Accumulator && b.Place != Accumulator) ins.Save = FreeAccumulator();
         stack_[to] = Entry(Accumulator);
         return true;
     }

@@ -43,8 +43,7 @@ TEST(IntPower, RepeatedMultiplication) {
 // Each product rounded to long double and then to double, as the loop is defined.
 double PlainLoop(int n, double x) {
     double r = 1;
-    for (int k = 0; k < n; ++k)
-        r = static_cast<double>(static_cast<long double>(r) * x);
+    for (int k = 0; k < n; ++k) r = static_cast<double>(static_cast<long double>(r) * x);
     return r;
 }
 
@@ -76,8 +75,17 @@ TEST(IntPower, OverflowAndZeroProduct) {
 // up to the ends of the 32-bit range and beyond the doubles that still have a fraction.
 TEST(TryNearestInt32, HalvesToEvenWithinTheRange) {
     const std::pair<double, std::int32_t> inRange[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-2.5, -2}, {-3.5, -4}, {0.49999999999999994, 0},
-        {2147483646.5, 2147483646}, {2147483647.4, 2147483647}, {-2147483648.5, INT_MIN}, {-0.0, 0},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-0.5, 0},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.49999999999999994, 0},
+        {2147483646.5, 2147483646},
+        {2147483647.4, 2147483647},
+        {-2147483648.5, INT_MIN},
+        {-0.0, 0},
     };
     for (const auto& [x, expected] : inRange) {
         std::int32_t n = 7;
@@ -92,8 +100,7 @@ TEST(TryNearestInt32, HalvesToEvenWithinTheRange) {
 
 TEST(Factorial, Values) {
     const std::pair<int, int> cases[] = {{-5, 1}, {0, 1}, {1, 1}, {5, 120}, {12, 479001600}};
-    for (const auto& [n, expected] : cases)
-        EXPECT_EQ(Factorial(n), expected) << n;
+    for (const auto& [n, expected] : cases) EXPECT_EQ(Factorial(n), expected) << n;
     EXPECT_THROW(Factorial(13), IntegerOverflowFault);
     EXPECT_THROW(Factorial(INT_MAX), IntegerOverflowFault);
 }

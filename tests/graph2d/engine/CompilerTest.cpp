@@ -66,12 +66,8 @@ TEST(CompileExpression, FailureKeepsTheOldProgram) {
         const char* Text;
         const char* Message;
     } cases[] = {
-        {")x(", "Chybny vyraz"},
-        {"x)+(1", "Chybny vyraz"},
-        {"1..5", "Chybne cislo"},
-        {"x+1.2.3", "Chybne cislo"},
-        {"sin x", "Chybny vyraz"},
-        {"", "Chybny vyraz"},
+        {")x(", "Chybny vyraz"},     {"x)+(1", "Chybny vyraz"}, {"1..5", "Chybne cislo"},
+        {"x+1.2.3", "Chybne cislo"}, {"sin x", "Chybny vyraz"}, {"", "Chybny vyraz"},
     };
     const TFormulaContext context;
     for (const auto& c : cases) {
@@ -86,8 +82,7 @@ TEST(CompileExpression, FailureKeepsTheOldProgram) {
 
 std::string Sum(int ones) {
     std::string text = "1";
-    for (int i = 1; i < ones; ++i)
-        text += "+1";
+    for (int i = 1; i < ones; ++i) text += "+1";
     return text;
 }
 

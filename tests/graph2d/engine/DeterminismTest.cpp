@@ -24,7 +24,9 @@ namespace {
 using testing::Ld;
 using testing::TRange;
 
-TOutcome ReferenceArctan(double x, double) { return Outcome([&](std::string&) { return Round(Ld(atanq(x))); }); }
+TOutcome ReferenceArctan(double x, double) {
+    return Outcome([&](std::string&) { return Round(Ld(atanq(x))); });
+}
 
 // arcsin x = arctan(x / sqrt(1 - x^2)) in long double; arccos x = pi/2 - arcsin x.
 TOutcome ReferenceArc(double x, bool cosine) {
@@ -45,8 +47,7 @@ TOutcome ReferenceIntPower(double x, double n) {
     return Outcome([&](std::string&) {
         constexpr long Exact = 1L << 20;
         double r = 1;
-        for (long k = 0; k < Exact; ++k)
-            r = Round(static_cast<long double>(r) * x);
+        for (long k = 0; k < Exact; ++k) r = Round(static_cast<long double>(r) * x);
         return Round(r * Ld(powq(x, n - Exact)));
     });
 }
@@ -66,8 +67,16 @@ const TSweep Sweeps[] = {
     {"sin(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceSin, x); }, 40000},
     {"cos(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceCos, x); }, 40000},
     {"tan(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceTan, x); }, 40000},
-    {"sin(x)", {0x1p20, 0x1p64, true, true}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceSin, x); }, 4000},
-    {"tan(x)", {0x1p20, 0x1p62, true, true}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceTan, x); }, 4000},
+    {"sin(x)",
+     {0x1p20, 0x1p64, true, true},
+     {0, 0},
+     [](double x, double) { return Unary(testing::ReferenceSin, x); },
+     4000},
+    {"tan(x)",
+     {0x1p20, 0x1p62, true, true},
+     {0, 0},
+     [](double x, double) { return Unary(testing::ReferenceTan, x); },
+     4000},
     {"arctan(x)", {1e-10, 1e10, true, true}, {0, 0}, ReferenceArctan, 20000},
     {"arcsin(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return ReferenceArc(x, false); }, 20000},
     {"arccos(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return ReferenceArc(x, true); }, 20000},
@@ -92,8 +101,7 @@ void RunSweep(const TSweep& sweep) {
         const TOutcome expected = sweep.Reference(context.VarX, context.VarY);
         const TOutcome fast = Outcome([&](std::string& e) { return EvaluateCompiled(context, program, e); });
         const TOutcome checked = Outcome([&](std::string& e) { return EvaluateChecked(context, program, e); });
-        if ((fast == expected && checked == expected) || ++off > 3)
-            continue;
+        if ((fast == expected && checked == expected) || ++off > 3) continue;
         ADD_FAILURE() << sweep.Formula << " at x = " << testing::ShowNumber(context.VarX)
                       << ", y = " << testing::ShowNumber(context.VarY) << ": " << fast << " / " << checked
                       << ", expected " << expected;
@@ -102,8 +110,7 @@ void RunSweep(const TSweep& sweep) {
 }
 
 TEST(Determinism, EveryFunctionGivesTheReference) {
-    for (const TSweep& sweep : Sweeps)
-        RunSweep(sweep);
+    for (const TSweep& sweep : Sweeps) RunSweep(sweep);
 }
 
 // Whole exponents beyond the 2^20 multiplications the loop follows exactly.
@@ -121,8 +128,7 @@ TEST(Determinism, HugeWholePowersGiveTheReference) {
 #ifdef PLANE_PERTURBED_LIBRARY
 // The sweeps above reached none of the interposed functions, and they are in effect.
 TEST(Determinism, TheEngineCallsNoCLibraryLongDoubleFunction) {
-    for (const TSweep& sweep : Sweeps)
-        RunSweep(sweep);
+    for (const TSweep& sweep : Sweeps) RunSweep(sweep);
     EXPECT_EQ(testing::PerturbedCalls(), 0);
     EXPECT_NE(testing::InterposedLog(3), testing::LibraryLog(3));
     EXPECT_EQ(testing::PerturbedCalls(), 1);

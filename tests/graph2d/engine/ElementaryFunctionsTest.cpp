@@ -29,8 +29,7 @@ TOutcome MessageOutcome(const char* message) {
 
 const TElementary& Function(const std::string& name) {
     for (const TElementary& f : Elementaries())
-        if (f.Name == name)
-            return f;
+        if (f.Name == name) return f;
     throw std::invalid_argument(name);
 }
 
@@ -57,10 +56,8 @@ TEST(ElementaryFunctions, SampleAgainstQuadruplePrecision) {
         TTally tally;
         std::mt19937_64 random(15);
         for (const testing::TRange& range : f.Ranges)
-            for (int i = 0; i < PerRange; ++i)
-                testing::Measure(f, testing::Draw(range, random), tally);
-        for (const double x : f.Edges)
-            testing::Measure(f, x, tally);
+            for (int i = 0; i < PerRange; ++i) testing::Measure(f, testing::Draw(range, random), tally);
+        for (const double x : f.Edges) testing::Measure(f, x, tally);
         EXPECT_LE(tally.MaxUlp, bounds.Ulp) << f.Name << " at " << testing::ShowNumber(tally.WorstArgument);
         EXPECT_LE(tally.OffCorrect, tally.Count * bounds.OffCorrect) << f.Name;
         EXPECT_EQ(tally.OffReference, 0) << f.Name;

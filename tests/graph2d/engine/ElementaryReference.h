@@ -34,19 +34,15 @@ struct TRange {
 // mt19937_64's sequence but not that of its distributions.
 inline double Unit(std::mt19937_64& random) { return static_cast<double>(random() >> 11) * 0x1p-53; }
 
-inline double Uniform(double low, double high, std::mt19937_64& random) {
-    return low + (high - low) * Unit(random);
-}
+inline double Uniform(double low, double high, std::mt19937_64& random) { return low + (high - low) * Unit(random); }
 
 // Geometric: a whole binary exponent drawn uniformly, then a uniform significand, until
 // the number lies in the range; only exact operations, no library function.
 inline double Draw(const TRange& range, std::mt19937_64& random) {
-    if (!range.Geometric)
-        return std::fmin(Uniform(range.Low, range.High, random), range.High);
+    if (!range.Geometric) return std::fmin(Uniform(range.Low, range.High, random), range.High);
     const int low = std::ilogb(range.Low), high = std::ilogb(range.High);
     double x;
-    do
-        x = std::ldexp(1 + Unit(random), low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)));
+    do x = std::ldexp(1 + Unit(random), low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)));
     while (x < range.Low || x > range.High);
     return range.Signed && (random() & 1) ? -x : x;
 }
@@ -56,19 +52,28 @@ template <class F>
 TOutcome OutcomeOf(F operation) {
     return Outcome([&](std::string& message) {
         double out = 0;
-        if (const char* m = operation(out))
-            message = m;
+        if (const char* m = operation(out)) message = m;
         return out;
     });
 }
 
 // The engine, and the reference: each step's exact value rounded to long double, then
 // the formula's long double arithmetic, then rounded to double.
-inline TOutcome EngineSin(double x) { return OutcomeOf([&](double& o) { return o = Sin(x), nullptr; }); }
-inline TOutcome EngineCos(double x) { return OutcomeOf([&](double& o) { return o = Cos(x), nullptr; }); }
-inline TOutcome EngineTan(double x) { return OutcomeOf([&](double& o) { return Tan(x, o); }); }
-inline TOutcome EngineExp(double x) { return OutcomeOf([&](double& o) { return o = Exp(x), nullptr; }); }
-inline TOutcome EngineLn(double x) { return OutcomeOf([&](double& o) { return Ln(x, o); }); }
+inline TOutcome EngineSin(double x) {
+    return OutcomeOf([&](double& o) { return o = Sin(x), nullptr; });
+}
+inline TOutcome EngineCos(double x) {
+    return OutcomeOf([&](double& o) { return o = Cos(x), nullptr; });
+}
+inline TOutcome EngineTan(double x) {
+    return OutcomeOf([&](double& o) { return Tan(x, o); });
+}
+inline TOutcome EngineExp(double x) {
+    return OutcomeOf([&](double& o) { return o = Exp(x), nullptr; });
+}
+inline TOutcome EngineLn(double x) {
+    return OutcomeOf([&](double& o) { return Ln(x, o); });
+}
 
 inline bool Reduced(double x) { return std::fabs(x) < 0x1p63; }
 
@@ -83,13 +88,14 @@ inline TOutcome ReferenceCos(double x) {
     return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(Ld(cosq(x))) : 0.0, nullptr; });
 }
 
-inline TOutcome ReferenceExp(double x) { return OutcomeOf([&](double& o) { return o = Round(Ld(expq(x))), nullptr; }); }
+inline TOutcome ReferenceExp(double x) {
+    return OutcomeOf([&](double& o) { return o = Round(Ld(expq(x))), nullptr; });
+}
 
 inline TOutcome ReferenceTan(double x) {
     return OutcomeOf([&](double& o) -> const char* {
         const long double s = Reduced(x) ? Ld(sinq(x)) : 0.0L, c = Reduced(x) ? Ld(cosq(x)) : 0.0L;
-        if (!(std::fabs(c) > Eps))
-            return messages::UndefinedTangent;
+        if (!(std::fabs(c) > Eps)) return messages::UndefinedTangent;
         o = Round(s / c);
         return nullptr;
     });
@@ -97,8 +103,7 @@ inline TOutcome ReferenceTan(double x) {
 
 inline TOutcome ReferenceLn(double x) {
     return OutcomeOf([&](double& o) -> const char* {
-        if (!(x > Eps))
-            return messages::BadLogArgument;
+        if (!(x > Eps)) return messages::BadLogArgument;
         o = Round(Ld(logq(x)));
         return nullptr;
     });
@@ -132,12 +137,27 @@ struct TElementary {
 // Doubles nearest a multiple of pi/2 in their binade (r down to 2^-60.5), multiples
 // of pi/2 as doubles, and the ends of the reduction and of the 2^63 rule.
 inline std::vector<double> TrigEdges() {
-    std::vector<double> v = {0.0, -0.0, 5e-324, -1e-310, 1e-300, -1e-20, 1e-8, 0.7853981633974483,
-                             0.7853981633974484, 45.553093477052, 91.106186954104, 364.424747816416,
-                             11661.591930125313, 46066.74387591393, 321307.9594422229, 642615.9188844458,
-                             1048576.0, 0x1p63, -0x1p63, 1e300};
-    for (int k = 1; k <= 64; ++k)
-        v.push_back(k * 1.5707963267948966);
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             5e-324,
+                             -1e-310,
+                             1e-300,
+                             -1e-20,
+                             1e-8,
+                             0.7853981633974483,
+                             0.7853981633974484,
+                             45.553093477052,
+                             91.106186954104,
+                             364.424747816416,
+                             11661.591930125313,
+                             46066.74387591393,
+                             321307.9594422229,
+                             642615.9188844458,
+                             1048576.0,
+                             0x1p63,
+                             -0x1p63,
+                             1e300};
+    for (int k = 1; k <= 64; ++k) v.push_back(k * 1.5707963267948966);
     for (int k = 667500; k <= 667600; ++k)
         v.push_back(k * 1.5707963267948966);  // across 2^20, where quadruple precision takes over
     const std::size_t n = v.size();
@@ -149,11 +169,28 @@ inline std::vector<double> TrigEdges() {
 // Zero, table points, the end of the reduction at 708 and the double's overflow and
 // underflow: past 709.78 a fault, below -745.13 zero.
 inline std::vector<double> ExpEdges() {
-    std::vector<double> v = {0.0, -0.0, 1e-300, -1e-20, 1, -1, 0.0027076061740622863, -0.0027076061740622863,
-                             707.9999999999999, 708, -708, 709, 709.782712893384, 709.7827128933841, 710,
-                             -707.9999999999999, -745.1332191019411, -745.1332191019412, -746, 1e10, -1e10};
-    for (int k = -40; k <= 40; ++k)
-        v.push_back(k * 0.005415212348111709);  // k ln 2 / 128, the table's own points
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             1e-300,
+                             -1e-20,
+                             1,
+                             -1,
+                             0.0027076061740622863,
+                             -0.0027076061740622863,
+                             707.9999999999999,
+                             708,
+                             -708,
+                             709,
+                             709.782712893384,
+                             709.7827128933841,
+                             710,
+                             -707.9999999999999,
+                             -745.1332191019411,
+                             -745.1332191019412,
+                             -746,
+                             1e10,
+                             -1e10};
+    for (int k = -40; k <= 40; ++k) v.push_back(k * 0.005415212348111709);  // k ln 2 / 128, the table's own points
     return v;
 }
 
@@ -193,25 +230,46 @@ inline __float128 ExactExp(double x) { return expq(x); }
 inline __float128 ExactLn(double x) { return logq(x); }
 
 inline const std::vector<TElementary>& Elementaries() {
-    const std::vector<TRange> trig = {{-0.7853981633974483, 0.7853981633974483}, {-10, 10}, {-1000, 1000},
-                                      {-1048576, 1048576}, {1e-300, 1e-3, true, true}, {1048576, 1e15, true, true}};
+    const std::vector<TRange> trig = {{-0.7853981633974483, 0.7853981633974483},
+                                      {-10, 10},
+                                      {-1000, 1000},
+                                      {-1048576, 1048576},
+                                      {1e-300, 1e-3, true, true},
+                                      {1048576, 1e15, true, true}};
     static const std::vector<TElementary> functions = {
         {"sin", OurSin, TrigDelegated, ExactSin, EngineSin, ReferenceSin, trig, TrigEdges()},
         {"cos", OurCos, TrigDelegated, ExactCos, EngineCos, ReferenceCos, trig, TrigEdges()},
-        {"tan", OurTan, TrigDelegated, ExactTan, EngineTan, ReferenceTan,
-         {{-1.5707963267948966, 1.5707963267948966}, {-10, 10}, {-1000, 1000}, {-1048576, 1048576}}, TrigEdges()},
-        {"exp", OurExp, ExpDelegated, ExactExp, EngineExp, ReferenceExp,
-         {{-1, 1}, {-10, 10}, {-708, 708}, {1e-300, 1e-3, true, true}, {-745, -708}}, ExpEdges()},
-        {"ln", OurLn, LnDelegated, ExactLn, EngineLn, ReferenceLn,
-         {{0.5, 2}, {0.984375, 1.015625}, {1e-15, 100}, {1e-15, 1e15, true}, {1e-15, 1.7e308, true}}, LnEdges()},
+        {"tan",
+         OurTan,
+         TrigDelegated,
+         ExactTan,
+         EngineTan,
+         ReferenceTan,
+         {{-1.5707963267948966, 1.5707963267948966}, {-10, 10}, {-1000, 1000}, {-1048576, 1048576}},
+         TrigEdges()},
+        {"exp",
+         OurExp,
+         ExpDelegated,
+         ExactExp,
+         EngineExp,
+         ReferenceExp,
+         {{-1, 1}, {-10, 10}, {-708, 708}, {1e-300, 1e-3, true, true}, {-745, -708}},
+         ExpEdges()},
+        {"ln",
+         OurLn,
+         LnDelegated,
+         ExactLn,
+         EngineLn,
+         ReferenceLn,
+         {{0.5, 2}, {0.984375, 1.015625}, {1e-15, 100}, {1e-15, 1e15, true}, {1e-15, 1.7e308, true}},
+         LnEdges()},
     };
     return functions;
 }
 
 // |v - exact| in units in the last place of long double at exact.
 inline double UlpError(long double v, __float128 exact) {
-    if (exact == 0)
-        return v == 0 ? 0 : INFINITY;
+    if (exact == 0) return v == 0 ? 0 : INFINITY;
     int e;
     frexpq(exact, &e);
     return static_cast<double>(fabsq((static_cast<__float128>(v) - exact) / ldexpq(1, e - 64)));
@@ -225,20 +283,18 @@ struct TTally {
     long Count = 0;
     double MaxUlp = 0;  // of our own routines, against the exact value
     double WorstArgument = 0;
-    double MaxUlpQuad = 0;     // where they hand the argument to quadruple precision
-    long OffCorrect = 0;       // routine's double differs from that of the correctly rounded long double
-    long OffReference = 0;     // engine outcome differs from the reference
-    long BeyondOneUlp = 0;     // of those, by more than one unit of the double, or in kind
+    double MaxUlpQuad = 0;  // where they hand the argument to quadruple precision
+    long OffCorrect = 0;    // routine's double differs from that of the correctly rounded long double
+    long OffReference = 0;  // engine outcome differs from the reference
+    long BeyondOneUlp = 0;  // of those, by more than one unit of the double, or in kind
 
     void AddAgreement(const TOutcome& engine, const TOutcome& reference) {
         ++Count;
-        if (engine == reference)
-            return;
+        if (engine == reference) return;
         ++OffReference;
         const bool values =
             engine.Message.empty() && reference.Message.empty() && !engine.FaultType && !reference.FaultType;
-        if (!values || !OneUlpApart(engine.Value, reference.Value))
-            ++BeyondOneUlp;
+        if (!values || !OneUlpApart(engine.Value, reference.Value)) ++BeyondOneUlp;
     }
 
     void AddAccuracy(double x, long double v, __float128 exact, bool delegated) {
@@ -247,15 +303,13 @@ struct TTally {
             MaxUlpQuad = std::fmax(MaxUlpQuad, u);
         else if (!(u <= MaxUlp))
             MaxUlp = u, WorstArgument = x;
-        if (static_cast<double>(v) != static_cast<double>(static_cast<long double>(exact)))
-            ++OffCorrect;
+        if (static_cast<double>(v) != static_cast<double>(static_cast<long double>(exact))) ++OffCorrect;
     }
 
     void Add(const TTally& t) {
         Count += t.Count, OffCorrect += t.OffCorrect, OffReference += t.OffReference, BeyondOneUlp += t.BeyondOneUlp;
         MaxUlpQuad = std::fmax(MaxUlpQuad, t.MaxUlpQuad);
-        if (t.MaxUlp > MaxUlp)
-            MaxUlp = t.MaxUlp, WorstArgument = t.WorstArgument;
+        if (t.MaxUlp > MaxUlp) MaxUlp = t.MaxUlp, WorstArgument = t.WorstArgument;
     }
 };
 
@@ -263,8 +317,7 @@ struct TTally {
 inline void Measure(const TElementary& f, double x, TTally& tally) {
     const long double v = f.Ours(x);
     const __float128 exact = f.Exact(x);
-    if (std::isfinite(v) && finiteq(exact))
-        tally.AddAccuracy(x, v, exact, f.Delegated(x));
+    if (std::isfinite(v) && finiteq(exact)) tally.AddAccuracy(x, v, exact, f.Delegated(x));
     tally.AddAgreement(f.Engine(x), f.Reference(x));
 }
 
@@ -276,8 +329,7 @@ inline std::pair<double, double> DrawPower(bool grid, std::mt19937_64& random) {
         const double kx = Uniform(-8, 8, random);
         const double a = grid ? 1 + 1 / kx : Draw({1e-3, 1e3, true}, random);
         const double b = grid ? kx : Uniform(-30, 30, random);
-        if (a > Eps && b != std::nearbyint(b))
-            return {a, b};
+        if (a > Eps && b != std::nearbyint(b)) return {a, b};
     }
 }
 

@@ -26,10 +26,8 @@ inline std::string ShowTokens(const std::string& tokens) {
 inline std::string DumpProgram(const TCompiledProgram& program) {
     std::string out;
     for (const TInstruction& slot : program.Slots()) {
-        if (slot.Code == code::End)
-            break;
-        if (!out.empty())
-            out += ' ';
+        if (slot.Code == code::End) break;
+        if (!out.empty()) out += ' ';
         if (slot.Code == code::Push)
             out += "$" + ShowNumber(slot.Value);
         else if (slot.Code >= 128)
@@ -45,30 +43,60 @@ inline std::string DumpProgram(const TCompiledProgram& program) {
 // answers the value (a Stop only appears when the value is no operation's result).
 inline std::string DumpFast(const TFastProgram& fast) {
     static const char* const Ops[] = {
-        "Add", "Subtract", "Multiply", "Divide", "Power", "PowerInt", "Square", "Cube", "Negate",
-        "Sin", "Cos", "Exp", "Ln", "Arctan", "Tan", "Sqr", "Sqrt", "Abs", "Arcsin", "Arccos", "Fa", "Trunc",
-        "Quotient", "AddProduct", "SubtractProduct", "AddQuotient", "SubtractQuotient", "Stop",
+        "Add",
+        "Subtract",
+        "Multiply",
+        "Divide",
+        "Power",
+        "PowerInt",
+        "Square",
+        "Cube",
+        "Negate",
+        "Sin",
+        "Cos",
+        "Exp",
+        "Ln",
+        "Arctan",
+        "Tan",
+        "Sqr",
+        "Sqrt",
+        "Abs",
+        "Arcsin",
+        "Arccos",
+        "Fa",
+        "Trunc",
+        "Quotient",
+        "AddProduct",
+        "SubtractProduct",
+        "AddQuotient",
+        "SubtractQuotient",
+        "Stop",
     };
     static_assert(std::size(Ops) == static_cast<std::size_t>(TFastOp::Count));
-    const auto variable = [](double TFormulaContext::* v) {
+    const auto variable = [](double TFormulaContext::*v) {
         for (const TVariable& known : FormulaVariables)
-            if (known.Field == v)
-                return std::string(1, static_cast<char>(known.Code - 'A' + 'a'));
+            if (known.Field == v) return std::string(1, static_cast<char>(known.Code - 'A' + 'a'));
         return std::string("?");
     };
     const auto operand = [&](const TFastInstruction& ins, TOperand place, int which) -> std::string {
         switch (place) {
-        case TOperand::Accumulator: return "acc";
-        case TOperand::Saved: return "saved";
-        case TOperand::Constant: return ShowNumber(ins.Constant);
-        case TOperand::Variable: return variable(ins.Variables[which]);
-        case TOperand::Squared: return variable(ins.Variables[which]) + "^2";
-        case TOperand::Cubed: return variable(ins.Variables[which]) + "^3";
-        default: return "";
+            case TOperand::Accumulator:
+                return "acc";
+            case TOperand::Saved:
+                return "saved";
+            case TOperand::Constant:
+                return ShowNumber(ins.Constant);
+            case TOperand::Variable:
+                return variable(ins.Variables[which]);
+            case TOperand::Squared:
+                return variable(ins.Variables[which]) + "^2";
+            case TOperand::Cubed:
+                return variable(ins.Variables[which]) + "^3";
+            default:
+                return "";
         }
     };
-    if (!fast.Ready)
-        return "(checked)";
+    if (!fast.Ready) return "(checked)";
     std::string out;
     for (int i = 0; i < fast.OpCount; ++i) {
         const TFastInstruction& ins = fast.Ops[i];

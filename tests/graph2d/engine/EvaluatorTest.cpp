@@ -59,9 +59,18 @@ const char* const Bad = "Chybný výraz";
 
 const ValueCase ValueCases[] = {
     // binding and the variables (x = 0.5, y = 2, t = 1.25, k = 3, the rest 0)
-    {"2^3^2", 64}, {"-2^2", -4}, {"2*3+4*5", 26}, {"8/4/2", 1}, {"1-2-3", -4},
-    {"-x*y", -1}, {"-x+y", 1.5}, {"x*y+t*k", 4.75}, {"r+s+z+n", 0}, {"sin(x)^2-sin(x)*sin(x)", 0},
-    {"1,5+pi", 4.641592653589793}, {"+x", 0.5},
+    {"2^3^2", 64},
+    {"-2^2", -4},
+    {"2*3+4*5", 26},
+    {"8/4/2", 1},
+    {"1-2-3", -4},
+    {"-x*y", -1},
+    {"-x+y", 1.5},
+    {"x*y+t*k", 4.75},
+    {"r+s+z+n", 0},
+    {"sin(x)^2-sin(x)*sin(x)", 0},
+    {"1,5+pi", 4.641592653589793},
+    {"+x", 0.5},
     // each operation in extended precision, rounded to double: not the same as plain double
     {"335819070*3988132.33", 1339290890097533.0},
     {"24314/536712", 0.045301763329308825},
@@ -70,36 +79,81 @@ const ValueCase ValueCases[] = {
     {"y^x", 1.4142135623730951},
     {"4^0.5", 2},
     // powers
-    {"(-2)^3", -8}, {"0^0", 1}, {"2^(-2)", 0.25}, {"x^(-1)", 2}, {"(-x)^y", 0.25},
-    {"0.5^1074", 4.9406564584124654e-324}, {"0.5^1075", 0},
-    {"(-8)^(1/3)", 0, PowerBase}, {"0^(-1)", 0, PowerBase}, {"0^0.5", 0, PowerBase},
-    {"0.000000000000001^0.5", 3.1622776601683794e-08}, {"0.0000000000000001^0.5", 0, PowerBase},
-    {"0^0.5", 0, "", Vintra}, {"0.0000000000000001^0.5", 0, "", Vintra},
-    {"(-0.0000000000000001)^0.5", 0, "", Vintra}, {"(-8)^(1/3)", 0, PowerBase, Vintra},
-    {"0^(-1)", 0, PowerBase, Vintra}, {"0^(-0.5)", 0, PowerBase, Vintra},
+    {"(-2)^3", -8},
+    {"0^0", 1},
+    {"2^(-2)", 0.25},
+    {"x^(-1)", 2},
+    {"(-x)^y", 0.25},
+    {"0.5^1074", 4.9406564584124654e-324},
+    {"0.5^1075", 0},
+    {"(-8)^(1/3)", 0, PowerBase},
+    {"0^(-1)", 0, PowerBase},
+    {"0^0.5", 0, PowerBase},
+    {"0.000000000000001^0.5", 3.1622776601683794e-08},
+    {"0.0000000000000001^0.5", 0, PowerBase},
+    {"0^0.5", 0, "", Vintra},
+    {"0.0000000000000001^0.5", 0, "", Vintra},
+    {"(-0.0000000000000001)^0.5", 0, "", Vintra},
+    {"(-8)^(1/3)", 0, PowerBase, Vintra},
+    {"0^(-1)", 0, PowerBase, Vintra},
+    {"0^(-0.5)", 0, PowerBase, Vintra},
     // division
-    {"1/0", 0, "Dělení nulou"}, {"1/0.0000000000000001", 0, "Dělení nulou"}, {"x/(y-2)", 0, "Dělení nulou"},
+    {"1/0", 0, "Dělení nulou"},
+    {"1/0.0000000000000001", 0, "Dělení nulou"},
+    {"x/(y-2)", 0, "Dělení nulou"},
     // functions and their domains
-    {"ln(0)", 0, "Nepřípustný argument logaritmu"}, {"ln(0.0000000000000001)", 0, "Nepřípustný argument logaritmu"},
-    {"ln(1)", 0}, {"exp(0)", 1}, {"sqrt(-1)", 0, "Záporný argument odmocniny"}, {"sqrt(0)", 0},
-    {"sqrt(2)", 1.4142135623730951}, {"sqr(-3)", 9}, {"abs(-x)", 0.5}, {"arctan(0)", 0},
-    {"tan(pi/2)", 0, "Nedefinovaný tangens"}, {"tan(0)", 0},
-    {"sin(0)+cos(0)", 1}, {"sin(2^63)+cos(2^63)", 0}, {"tan(2^63)", 0, "Nedefinovaný tangens"},
-    {"arcsin(1)", 1.5707963267948966}, {"arcsin(-1)", -1.5707963267948966}, {"arcsin(0)", 0},
-    {"arccos(-1)", 3.141592653589793}, {"arccos(1)", 0}, {"arccos(0)", 1.5707963267948966},
-    {"arcsin(1.0000001)", 0, "Nepřípustný argument arcsin"}, {"arccos(-1.5)", 0, "Nepřípustný argument arccos"},
-    {"fa(0)", 1}, {"fa(1)", 1}, {"fa(5)", 120}, {"fa(12)", 479001600},
-    {"fa(2.5)", 0, "Nepřípustný argument faktoriálu"}, {"fa(-1)", 0, "Nepřípustný argument faktoriálu"},
-    {"fa(-10000000000)", 0, "Nepřípustný argument faktoriálu"}, {"(10^(-200))^(-2)", 0, PowerBase},
-    {"trunc(2.7)", 2, "", Lumora}, {"trunc(-0.5)", -1, "", Lumora}, {"trunc(-3)", -4, "", Lumora},
-    {"trunc(-2.5)", -3, "", Lumora}, {"trunc(0)", 0, "", Lumora},
+    {"ln(0)", 0, "Nepřípustný argument logaritmu"},
+    {"ln(0.0000000000000001)", 0, "Nepřípustný argument logaritmu"},
+    {"ln(1)", 0},
+    {"exp(0)", 1},
+    {"sqrt(-1)", 0, "Záporný argument odmocniny"},
+    {"sqrt(0)", 0},
+    {"sqrt(2)", 1.4142135623730951},
+    {"sqr(-3)", 9},
+    {"abs(-x)", 0.5},
+    {"arctan(0)", 0},
+    {"tan(pi/2)", 0, "Nedefinovaný tangens"},
+    {"tan(0)", 0},
+    {"sin(0)+cos(0)", 1},
+    {"sin(2^63)+cos(2^63)", 0},
+    {"tan(2^63)", 0, "Nedefinovaný tangens"},
+    {"arcsin(1)", 1.5707963267948966},
+    {"arcsin(-1)", -1.5707963267948966},
+    {"arcsin(0)", 0},
+    {"arccos(-1)", 3.141592653589793},
+    {"arccos(1)", 0},
+    {"arccos(0)", 1.5707963267948966},
+    {"arcsin(1.0000001)", 0, "Nepřípustný argument arcsin"},
+    {"arccos(-1.5)", 0, "Nepřípustný argument arccos"},
+    {"fa(0)", 1},
+    {"fa(1)", 1},
+    {"fa(5)", 120},
+    {"fa(12)", 479001600},
+    {"fa(2.5)", 0, "Nepřípustný argument faktoriálu"},
+    {"fa(-1)", 0, "Nepřípustný argument faktoriálu"},
+    {"fa(-10000000000)", 0, "Nepřípustný argument faktoriálu"},
+    {"(10^(-200))^(-2)", 0, PowerBase},
+    {"trunc(2.7)", 2, "", Lumora},
+    {"trunc(-0.5)", -1, "", Lumora},
+    {"trunc(-3)", -4, "", Lumora},
+    {"trunc(-2.5)", -3, "", Lumora},
+    {"trunc(0)", 0, "", Lumora},
     // programs that only fail when they run
-    {"2x", 0, Bad}, {"x+", 0, Bad}, {"*x", 0, Bad}, {"()", 0, Bad}, {"sin()", 0, Bad},
-    {"2pi", 0, Bad}, {"Pi(2)", 0, Bad}, {"(1)(2)", 0, Bad},
+    {"2x", 0, Bad},
+    {"x+", 0, Bad},
+    {"*x", 0, Bad},
+    {"()", 0, Bad},
+    {"sin()", 0, Bad},
+    {"2pi", 0, Bad},
+    {"Pi(2)", 0, Bad},
+    {"(1)(2)", 0, Bad},
     {"1/0+", 0, "Dělení nulou"},  // the division runs before the missing operand shows
     {"ln(0)*", 0, "Nepřípustný argument logaritmu"},
     // compile failures pass through
-    {")x(", 0, "Chybny vyraz"}, {"1..5", 0, "Chybne cislo"}, {"", 0, "Chybny vyraz"}, {"trunc(x)", 0, "Chybny vyraz"},
+    {")x(", 0, "Chybny vyraz"},
+    {"1..5", 0, "Chybne cislo"},
+    {"", 0, "Chybny vyraz"},
+    {"trunc(x)", 0, "Chybny vyraz"},
 };
 
 TEST(Evaluate, ValuesAndMessagesOnEveryPath) {
@@ -213,8 +267,10 @@ TEST(Evaluate, HandMadeProgramsRunOnTheCheckedPath) {
 // Slots are written only through SetSlot, never through a reference that could outlive
 // the layout it was read with.
 template <class P>
-concept SlotWritableByReference =
-    requires(P p) { p[0] = TInstruction{}; } || requires(P p) { p.Slots()[0] = TInstruction{}; };
+concept SlotWritableByReference = requires(P p) {
+    p[0] = TInstruction{};
+}
+|| requires(P p) { p.Slots()[0] = TInstruction{}; };
 static_assert(!SlotWritableByReference<TCompiledProgram>);
 
 TEST(Evaluate, AnEditedProgramNeverRunsItsOldLayout) {

@@ -102,22 +102,66 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // their domain, or see a signed zero, an infinity or a NaN; several at once, so that
 // the first of them must win.
 const TFormulaContext Contexts[] = {
-    Context(0.5, 2, 1.25),        Context(-3, 0.75, -2),          Context(0, -0.0, 0),
-    Context(1e200, 3, 1),         Context(2, 1e200, 1e-200),      Context(1e-170, -1e-170, 1e155),
-    Context(1e103, -1e103, 7),    Context(Inf, 1, 2),             Context(1, NaN, -Inf),
-    Context(1e200, -1e200, 0),    Context(-1e-200, 1e120, -1e-5), Context(0, 1e200, -1),
+    Context(0.5, 2, 1.25),
+    Context(-3, 0.75, -2),
+    Context(0, -0.0, 0),
+    Context(1e200, 3, 1),
+    Context(2, 1e200, 1e-200),
+    Context(1e-170, -1e-170, 1e155),
+    Context(1e103, -1e103, 7),
+    Context(Inf, 1, 2),
+    Context(1, NaN, -Inf),
+    Context(1e200, -1e200, 0),
+    Context(-1e-200, 1e120, -1e-5),
+    Context(0, 1e200, -1),
     Context(-1e-16, 1e-16, 0, {.ZeroBasePowerIsZero = true}),
 };
 
 const char* const Formulas[] = {
-    "y-tan(x)", "x^3+y^3-9*x*y", "x^2/16+y^2/9-1", "(1+1/(k*x))^(k*x)", "9*sin(2*t)*cos(t)",
-    "x^2+ln(y)", "ln(y)+x^2", "y^2+1/x", "1/x-y^2", "x^3/y^2", "x^2*y^3-t", "t^3-x^2",
-    "sin(x)-y^2*z", "sin(x)+y^3/3", "sin(x)-y/3", "sin(x)+2*y", "sin(x)-y/4", "sqrt(x)+y^2/t",
-    "x/0.25-y/3", "x^2/0.000000000000001", "x^(-2)+y^0.5", "(x+1)^2-(y-1)^3", "sqr(x)+sqr(y)-t^2",
-    "x^2^0.5+y^3^2", "-x^2-y^3", "sin(x^2)*cos(y^3)", "x^2", "y^3", "x", "z^(-1)+x^7",
-    "abs(x)^y+t^k", "fa(k)*x^2", "exp(x)-exp(y)", "arcsin(x)+arccos(y)-x^2", "x*(y*(t*(x-y)))",
-    "x^2+y^2+t^2+x^3+y^3+t^3-x*y*t", "0^y+x", "x^0.5+y^(1/3)", "x^2-sin(x)*y", "x^2+y*sin(x)",
-    "x^2-sin(x)/3", "x^2-3/sin(x)", "ln(x)-ln(y)*t^3", "t-y^3*ln(x)/7",
+    "y-tan(x)",
+    "x^3+y^3-9*x*y",
+    "x^2/16+y^2/9-1",
+    "(1+1/(k*x))^(k*x)",
+    "9*sin(2*t)*cos(t)",
+    "x^2+ln(y)",
+    "ln(y)+x^2",
+    "y^2+1/x",
+    "1/x-y^2",
+    "x^3/y^2",
+    "x^2*y^3-t",
+    "t^3-x^2",
+    "sin(x)-y^2*z",
+    "sin(x)+y^3/3",
+    "sin(x)-y/3",
+    "sin(x)+2*y",
+    "sin(x)-y/4",
+    "sqrt(x)+y^2/t",
+    "x/0.25-y/3",
+    "x^2/0.000000000000001",
+    "x^(-2)+y^0.5",
+    "(x+1)^2-(y-1)^3",
+    "sqr(x)+sqr(y)-t^2",
+    "x^2^0.5+y^3^2",
+    "-x^2-y^3",
+    "sin(x^2)*cos(y^3)",
+    "x^2",
+    "y^3",
+    "x",
+    "z^(-1)+x^7",
+    "abs(x)^y+t^k",
+    "fa(k)*x^2",
+    "exp(x)-exp(y)",
+    "arcsin(x)+arccos(y)-x^2",
+    "x*(y*(t*(x-y)))",
+    "x^2+y^2+t^2+x^3+y^3+t^3-x*y*t",
+    "0^y+x",
+    "x^0.5+y^(1/3)",
+    "x^2-sin(x)*y",
+    "x^2+y*sin(x)",
+    "x^2-sin(x)/3",
+    "x^2-3/sin(x)",
+    "ln(x)-ln(y)*t^3",
+    "t-y^3*ln(x)/7",
 };
 
 TEST(FastLayout, AgreesWithTheCheckedEvaluator) {
@@ -139,8 +183,7 @@ TEST(FastLayout, AgreesWithTheCheckedEvaluator) {
 TEST(FastLayout, DeepProgramsUseEveryCell) {
     // 84 sines, each one saving the one before: the cells run up to the stack's depth.
     std::string text;
-    for (int i = 0; i < 84; ++i)
-        text += "sin(x)+(";
+    for (int i = 0; i < 84; ++i) text += "sin(x)+(";
     text += "x" + std::string(84, ')');
     const TFormulaContext context = Context(0.5, 0, 0);
     TCompiledProgram program;

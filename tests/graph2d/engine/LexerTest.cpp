@@ -125,8 +125,7 @@ TEST(ReadNumber, Elements) {
         const TNumberRead r = ReadNumber(c.Tokens, c.Position);
         SCOPED_TRACE(std::string(c.Tokens) + " at " + std::to_string(c.Position));
         EXPECT_EQ(r.Found, c.Found);
-        if (!c.Found)
-            continue;
+        if (!c.Found) continue;
         EXPECT_EQ(r.Kind, static_cast<std::uint8_t>(c.Kind));
         if (c.Kind == '$') {
             EXPECT_EQ(r.Value, c.Value);

@@ -27,14 +27,16 @@ struct TOutcome {
     // The value counts only where there is neither a message nor a fault; NaNs agree.
     bool operator==(const TOutcome& o) const {
         const bool sameFault = FaultType && o.FaultType ? *FaultType == *o.FaultType : FaultType == o.FaultType;
-        const bool sameValue = std::memcmp(&Value, &o.Value, sizeof Value) == 0 || (std::isnan(Value) && std::isnan(o.Value));
+        const bool sameValue =
+            std::memcmp(&Value, &o.Value, sizeof Value) == 0 || (std::isnan(Value) && std::isnan(o.Value));
         return sameFault && Message == o.Message && (sameValue || !Message.empty() || FaultType);
     }
 };
 
 // How an outcome reads in a failure message.
 inline std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
-    return os << std::setprecision(17) << o.Value << " '" << o.Message << "' " << (o.FaultType ? o.FaultType->name() : "");
+    return os << std::setprecision(17) << o.Value << " '" << o.Message << "' "
+              << (o.FaultType ? o.FaultType->name() : "");
 }
 
 // Runs evaluate(errorText) and keeps what it ended in.

@@ -25,15 +25,15 @@ long double Off(long double v) {
 
 }  // namespace
 
-#define PERTURB_UNARY(name)                                                                       \
-    extern "C" long double name(long double x) {                                                  \
-        static const auto library = Library<long double (*)(long double)>(#name);                 \
-        return Off(library(x));                                                                    \
+#define PERTURB_UNARY(name)                                                       \
+    extern "C" long double name(long double x) {                                  \
+        static const auto library = Library<long double (*)(long double)>(#name); \
+        return Off(library(x));                                                   \
     }
-#define PERTURB_BINARY(name)                                                                      \
-    extern "C" long double name(long double x, long double y) {                                   \
-        static const auto library = Library<long double (*)(long double, long double)>(#name);    \
-        return Off(library(x, y));                                                                 \
+#define PERTURB_BINARY(name)                                                                   \
+    extern "C" long double name(long double x, long double y) {                                \
+        static const auto library = Library<long double (*)(long double, long double)>(#name); \
+        return Off(library(x, y));                                                             \
     }
 
 PERTURB_UNARY(logl)

@@ -1,7 +1,7 @@
 // The two kit pieces orbanel brought: the reading of fields that take plain numbers,
 // and the pacing of repaints in a drawing that processes no messages.
-#include "graph2d/kit/PlainNumber.h"
 #include "graph2d/engine/Fault.h"
+#include "graph2d/kit/PlainNumber.h"
 #include "graph2d/kit/RepaintPacer.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -19,11 +19,33 @@ TEST(PlainNumber, ReadsSignedDecimalsWithExponentsAndAnythingElseAsZero) {
         const char* text;
         double value;
     } cases[] = {
-        {"500", 500}, {"-2", -2}, {"+6", 6}, {" 4 ", 4}, {"0.5", 0.5}, {".5", 0.5}, {"5.", 5},
-        {"-1.5e3", -1500}, {"2E-2", 0.02}, {"1e-400", 0}, {"0.1", 0.1},
+        {"500", 500},
+        {"-2", -2},
+        {"+6", 6},
+        {" 4 ", 4},
+        {"0.5", 0.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-1.5e3", -1500},
+        {"2E-2", 0.02},
+        {"1e-400", 0},
+        {"0.1", 0.1},
         // An empty field, and whatever is not a plain number, reads as 0.
-        {"", 0}, {"   ", 0}, {"pi", 0}, {"2*3", 0}, {"1,5", 0}, {"1.2.3", 0}, {"e5", 0}, {".", 0}, {"-", 0},
-        {"1e", 0}, {"1e+", 0}, {"5 5", 0}, {"0x10", 0}, {"inf", 0}, {"nan", 0},
+        {"", 0},
+        {"   ", 0},
+        {"pi", 0},
+        {"2*3", 0},
+        {"1,5", 0},
+        {"1.2.3", 0},
+        {"e5", 0},
+        {".", 0},
+        {"-", 0},
+        {"1e", 0},
+        {"1e+", 0},
+        {"5 5", 0},
+        {"0x10", 0},
+        {"inf", 0},
+        {"nan", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(graph2d::ReadPlainNumber(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(graph2d::ReadPlainNumber("1.7976931348623157e308"), std::numeric_limits<double>::max());
@@ -39,8 +61,9 @@ TEST(PlainNumber, ACountIsCutTowardZeroAndMustFit32Bits) {
     const struct {
         const char* text;
         std::int32_t count;
-    } cases[] = {{"500.9", 500}, {"-500.9", -500}, {"-0.5", 0}, {"2147483647.5", 2147483647},
-                 {"-2147483648", -2147483647 - 1}, {"x", 0}};
+    } cases[] = {
+        {"500.9", 500}, {"-500.9", -500}, {"-0.5", 0}, {"2147483647.5", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"x", 0}};
     for (const auto& c : cases) EXPECT_EQ(graph2d::ReadPlainCount(c.text), c.count) << c.text;
     for (const char* text : {"2147483648", "-2147483649", "1e10"})
         EXPECT_THROW(graph2d::ReadPlainCount(text), graph2d::IntegerOverflowFault) << text;

@@ -105,9 +105,9 @@ TEST_F(KitTest, ControlsSitWhereTheFormPutsThem) {
         const char* Text;
     };
     const TCase cases[] = {
-        {"Panel1", {8, 40, 200, 100}, ""},        {"Edit1", {10, 5, 80, 21}, "2*pi"},
+        {"Panel1", {8, 40, 200, 100}, ""},         {"Edit1", {10, 5, 80, 21}, "2*pi"},
         {"CheckBox1", {210, 10, 81, 25}, "pohyb"}, {"RadioButton2", {10, 50, 90, 20}, "two"},
-        {"ComboBox1", {10, 150, 150, 24}, ""},    {"ColorIndicator", {210, 40, 65, 22}, ""},
+        {"ComboBox1", {10, 150, 150, 24}, ""},     {"ColorIndicator", {210, 40, 65, 22}, ""},
         {"Button1", {210, 70, 65, 25}, "Draw"},
     };
     for (const TCase& c : cases) {
@@ -211,8 +211,8 @@ TEST_F(KitTest, FinishHidesThePlotAndEndsAtOnce) {
     EXPECT_FALSE(Draw2D->isVisible());
 }
 
-const graph2d::TControlForm QuittingForm{"Quits", 20, 30, 300, 200, {}, std::nullopt,
-                                         graph2d::TExitKind::QuitsWhenIdle};
+const graph2d::TControlForm QuittingForm{"Quits", 20, 30,           300,
+                                         200,     {}, std::nullopt, graph2d::TExitKind::QuitsWhenIdle};
 
 struct TQuittingPanel : graph2d::TControlWindow<TQuittingPanel> {
     TQuittingPanel() : TControlWindow(Self, Draw2D, QuittingForm) {
@@ -253,8 +253,10 @@ TEST(HandlerBoundary, StopsAndEndsRunBeyondTheBound) {
         ScriptedPlatform platform;
         int ranAt = 0;
         std::function<void()> press = [&] {
-            if (graph2d::HandlerDepth() < graph2d::MaxHandlerDepth) graph2d::RunHandler(press);
-            else graph2d::RunHandler([&] { ranAt = graph2d::HandlerDepth(); }, kind);
+            if (graph2d::HandlerDepth() < graph2d::MaxHandlerDepth)
+                graph2d::RunHandler(press);
+            else
+                graph2d::RunHandler([&] { ranAt = graph2d::HandlerDepth(); }, kind);
         };
         graph2d::RunHandler(press);
         EXPECT_EQ(ranAt, graph2d::MaxHandlerDepth + 1);
@@ -280,8 +282,10 @@ TEST(HandlerBoundary, EvenTheWayOutIsBounded) {
 TEST(HandlerBoundary, ClosingTheMainWindowActsAtEveryDepth) {
     ScriptedPlatform platform;
     std::function<void()> press = [&] {
-        if (graph2d::HandlerDepth() < graph2d::MaxHandlerDepth) graph2d::RunHandler(press);
-        else graph2d::MainWindowClosed();
+        if (graph2d::HandlerDepth() < graph2d::MaxHandlerDepth)
+            graph2d::RunHandler(press);
+        else
+            graph2d::MainWindowClosed();
     };
     graph2d::RunHandler(press);
     EXPECT_TRUE(platform.Finished);
@@ -315,7 +319,7 @@ TEST(FramePacer, AtMostOneFramePerRefresh) {
     }
     const std::vector<nanoseconds> expected{1ms, 21ms, 41ms, 71ms, 91ms};
     EXPECT_EQ(through, expected);
-    EXPECT_EQ(platform.ProcessCount, 5);  // messages are processed once per frame besides the waits
+    EXPECT_EQ(platform.ProcessCount, 5);        // messages are processed once per frame besides the waits
     EXPECT_EQ(platform.PacedWaits.size(), 3u);  // the slow frame waited for nothing
 }
 

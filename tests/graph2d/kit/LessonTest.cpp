@@ -1,9 +1,9 @@
 // Lessons on a sample form with one control of each kind: the text format, every
 // refusal with the line it names and the state left untouched, and a round trip.
+#include "graph2d/kit/Controls.h"
 #include "graph2d/kit/Lesson.h"
 #include "graph2d/kit/LessonFile.h"
 #include "graph2d/kit/LessonText.h"
-#include "graph2d/kit/Controls.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +44,7 @@ struct TSampleForm {
         AddLabel(window, "Label1", "not kept", {0, 160});
         AddButton(window, "Button1", "not kept", {0, 180, 50, 20}, graph2d::THandlerKind::Draws, [] {});
     }
-    graph2d::TLessonScope Scope(TLanguage language = TLanguage::English) {
-        return {"sample", language, {&window}};
-    }
+    graph2d::TLessonScope Scope(TLanguage language = TLanguage::English) { return {"sample", language, {&window}}; }
     TLessonState State() { return graph2d::TLessonControls({&window}).State(); }
 
     QWidget window;
@@ -56,8 +54,9 @@ struct TSampleForm {
 };
 
 const TLessonState StartState = {
-    {"EditShort", "1"}, {"EditLong", "sin(x)"}, {"CheckBox1", "1"}, {"RadioA", "1"}, {"RadioB", "0"},
-    {"RadioC", "0"},    {"RadioD", "1"},        {"ComboBox1", "0"}, {"ColorIndicator", "#0000C8"},
+    {"EditShort", "1"}, {"EditLong", "sin(x)"}, {"CheckBox1", "1"},
+    {"RadioA", "1"},    {"RadioB", "0"},        {"RadioC", "0"},
+    {"RadioD", "1"},    {"ComboBox1", "0"},     {"ColorIndicator", "#0000C8"},
 };
 
 class LessonTest : public ::testing::Test {
@@ -91,8 +90,9 @@ TEST_F(LessonTest, SetsEveryKindOfControlAndTheColourBehindTheIndicator) {
     form.window.show();
     EXPECT_EQ(Open(path), "");
     const TLessonState expected = {
-        {"EditShort", " -2.5"}, {"EditLong", "k*x=y  "}, {"CheckBox1", "0"}, {"RadioA", "0"}, {"RadioB", "1"},
-        {"RadioC", "1"},        {"RadioD", "0"},         {"ComboBox1", "3"}, {"ColorIndicator", "#FF8001"},
+        {"EditShort", " -2.5"}, {"EditLong", "k*x=y  "}, {"CheckBox1", "0"},
+        {"RadioA", "0"},        {"RadioB", "1"},         {"RadioC", "1"},
+        {"RadioD", "0"},        {"ComboBox1", "3"},      {"ColorIndicator", "#FF8001"},
     };
     EXPECT_EQ(form.State(), expected);
     EXPECT_EQ(form.Drawing, (TColor{255, 128, 1}));
@@ -100,8 +100,8 @@ TEST_F(LessonTest, SetsEveryKindOfControlAndTheColourBehindTheIndicator) {
 }
 
 TEST_F(LessonTest, SavedAndReadBackGivesTheSameState) {
-    const std::string path = Write(
-        "[sample]\nEditShort=žluť\nEditLong=\t#1 = \"a\"; [b]\nRadioB=1\nComboBox1=2\nColorIndicator=#010203\n");
+    const std::string path =
+        Write("[sample]\nEditShort=žluť\nEditLong=\t#1 = \"a\"; [b]\nRadioB=1\nComboBox1=2\nColorIndicator=#010203\n");
     ASSERT_EQ(Open(path), "");
     const TLessonState saved = form.State();
     const std::string copy = dir.filePath("copy.lesson").toStdString();
@@ -146,9 +146,9 @@ const TRefusal Refusals[] = {
      "Line 5: CheckBox1 takes 0 or 1, not \"yes\"."},
     {"[sample]\nEditLong=a\0b\n"sv, "Line 2: not UTF-8 text."},
     {"[sample]\nEditLong=\xC3\n"sv, "Line 2: not UTF-8 text."},
-    {"[sample]\nEditLong=\xC0\xAF\n"sv, "Line 2: not UTF-8 text."},       // an overlong '/'
-    {"[sample]\nEditLong=\xED\xA0\x80\n"sv, "Line 2: not UTF-8 text."},   // a surrogate
-    {"[sample]\nEditLong=a\x1b[2J\n"sv, "Line 2: not UTF-8 text."},       // a terminal's escape
+    {"[sample]\nEditLong=\xC0\xAF\n"sv, "Line 2: not UTF-8 text."},      // an overlong '/'
+    {"[sample]\nEditLong=\xED\xA0\x80\n"sv, "Line 2: not UTF-8 text."},  // a surrogate
+    {"[sample]\nEditLong=a\x1b[2J\n"sv, "Line 2: not UTF-8 text."},      // a terminal's escape
 };
 
 // Every refusal names its line and leaves every control and the colour as they were,
@@ -171,7 +171,8 @@ TEST_F(LessonTest, RefusesFilesItCannotTakeAsAWhole) {
     EXPECT_EQ(Open("/dev/zero"), "The lesson \"/dev/zero\" is larger than 1 MB; it was not read.");
     const std::string large = Write("[sample]\n" + std::string(graph2d::MaxLessonBytes - 9, '#') + "\n");
     EXPECT_EQ(Open(large), "The lesson \"" + large + "\" is larger than 1 MB; it was not read.");
-    const std::string longLine = Write("[sample]\nEditLong=" + std::string(graph2d::MaxLessonLineBytes - 8, 'x') + "\n");
+    const std::string longLine =
+        Write("[sample]\nEditLong=" + std::string(graph2d::MaxLessonLineBytes - 8, 'x') + "\n");
     EXPECT_EQ(Open(longLine), "The lesson \"" + longLine + "\" was not read. Line 2: longer than 131072 bytes.");
     EXPECT_EQ(form.State(), StartState);
 }
@@ -183,7 +184,8 @@ TEST_F(LessonTest, ACzechProgramRefusesInCzech) {
     const std::string colour = Write("[sample]\nColorIndicator=" + std::string(50, 'x') + "\n");
     EXPECT_EQ(Open(colour, TLanguage::Czech), "Lekce \u201E" + colour +
                                                   "\u201C nebyla načtena. Řádek 2: ColorIndicator musí být barva "
-                                                  "#RRGGBB, ne \u201E" + std::string(40, 'x') + "...\u201C.");
+                                                  "#RRGGBB, ne \u201E" +
+                                                  std::string(40, 'x') + "...\u201C.");
     const std::string missing = dir.filePath("none.lesson").toStdString();
     EXPECT_EQ(Open(missing, TLanguage::Czech), "Lekci \u201E" + missing + "\u201C nelze přečíst.");
 }

@@ -8,8 +8,8 @@
 #include "nodrel/ControlPanel.h"
 #include "nodrel/Graph2D_Inter.h"
 #include "orbanel/ControlPanel.h"
-#include "tesvik/ControlPanel.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,9 @@ const TProgram Programs[] = {
          p.AnswerColor(TColor{4, 5, 6});
          Click(w, "DerivColor_Image");
      },
-     [] { return std::vector<TColor>{tesvik::Draw2D->CurveColor, tesvik::Control_Panel->DerivColor}; }},
+     [] {
+         return std::vector<TColor>{tesvik::Draw2D->CurveColor, tesvik::Control_Panel->DerivColor};
+     }},
     {"orbanel", TLanguage::Czech, Make<orbanel::TControl_Panel>,
      [](QWidget& w, ScriptedPlatform& p) {
          Type(w, "EditEq", "1+cos(t)");
@@ -75,7 +77,9 @@ const TProgram Programs[] = {
          p.AnswerColor(TColor{0, 120, 0});
          Click(w, "Button4");
      },
-     [] { return std::vector<TColor>{orbanel::Draw2D->CurveColor, orbanel::Draw2D->DialogColor}; }},
+     [] {
+         return std::vector<TColor>{orbanel::Draw2D->CurveColor, orbanel::Draw2D->DialogColor};
+     }},
     {"vintra", TLanguage::Czech, Make<vintra::TControl_Panel>,
      [](QWidget& w, ScriptedPlatform& p) {
          Click(w, "RadioButton4");

@@ -7,8 +7,8 @@
 #include "lumora/ExamplesWindow.h"
 #include "nodrel/ControlPanel.h"
 #include "orbanel/ControlPanel.h"
-#include "tesvik/ControlPanel.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
 #include "zitbel/ControlPanel.h"
 
@@ -39,11 +39,23 @@ const TFitCase FitCases[] = {
     // A panel along the top: at 2 the area starts at designed row 15 and has 485 rows.
     {"below a panel", 2, {{0, 0, 200, 485}}, {0, 30, 1600, 970}, 2, {{0, 15}}},
     {"below a panel, one row too many", 2, {{0, 0, 200, 486}}, {0, 30, 1600, 970}, 1, {{0, 0}}},
-    {"overlapping windows side by side", 2, {{50, 50, 100, 100}, {0, 0, 100, 100}}, {0, 0, 1000, 1000}, 2,
+    {"overlapping windows side by side",
+     2,
+     {{50, 50, 100, 100}, {0, 0, 100, 100}},
+     {0, 0, 1000, 1000},
+     2,
      {{100, 0}, {0, 0}}},
-    {"too wide for a row: pushed inside", 2, {{0, 0, 300, 100}, {250, 450, 300, 100}}, {0, 0, 1000, 1000}, 2,
+    {"too wide for a row: pushed inside",
+     2,
+     {{0, 0, 300, 100}, {250, 450, 300, 100}},
+     {0, 0, 1000, 1000},
+     2,
      {{0, 0}, {200, 400}}},
-    {"even 1 does not fit: as designed", 2, {{5, 6, 2000, 100}, {0, 0, 10, 10}}, {0, 0, 1600, 1000}, 1,
+    {"even 1 does not fit: as designed",
+     2,
+     {{5, 6, 2000, 100}, {0, 0, 10, 10}},
+     {0, 0, 1600, 1000},
+     1,
      {{5, 6}, {0, 0}}},
     // A plot of 500 rows with its designed title bar needs 1054 device rows at 2.
     {"a plot of 500 rows at 1000", 2, {{0, 0, 508, 527}}, {0, 0, 1600, 1000}, 1, {{0, 0}}},
@@ -68,8 +80,12 @@ TWindows Make() {
 }
 
 const std::function<TWindows()> Programs[] = {
-    Make<lumora::TControl_Panel, lumora::TForm1>, Make<tesvik::TControl_Panel>, Make<orbanel::TControl_Panel>,
-    Make<vintra::TControl_Panel>,                 Make<nodrel::TControl_Panel>, Make<flokat::TControlPanel>,
+    Make<lumora::TControl_Panel, lumora::TForm1>,
+    Make<tesvik::TControl_Panel>,
+    Make<orbanel::TControl_Panel>,
+    Make<vintra::TControl_Panel>,
+    Make<nodrel::TControl_Panel>,
+    Make<flokat::TControlPanel>,
     Make<zitbel::TForm1>,
 };
 

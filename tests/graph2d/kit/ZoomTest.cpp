@@ -2,9 +2,9 @@
 // and the windows as a user sees them with --zoom 2: twice as large, every plot pixel
 // a 2 x 2 block of device pixels, and a press on any device pixel of a block reaching
 // the plot pixel it shows. The whole test runs at zoom 2, set as a program sets it.
+#include "graph2d/platform/Zoom.h"
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/PlotForms.h"
-#include "graph2d/platform/Zoom.h"
 #include "nodrel/ControlPanel.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -39,13 +39,13 @@ const TZoomCase ZoomCases[] = {
     {{"--zoom", "2"}, nullptr, 2, ""},
     {{"--zoom=8"}, nullptr, 8, ""},
     {{}, "3", 3, ""},
-    {{"--zoom", "2"}, "3", 2, ""},                   // the command line over the variable
-    {{"--zoom", "1"}, "5", 1, ""},                   // also back to normal size
+    {{"--zoom", "2"}, "3", 2, ""},                                      // the command line over the variable
+    {{"--zoom", "1"}, "5", 1, ""},                                      // also back to normal size
     {{"--zoom", "2", "-platform", "xcb", "--zoom=4"}, nullptr, 4, ""},  // the last one
-    {{"--zoom", "3"}, "two", 3, ""},                 // the variable is not read at all
-    {{"--zoomed", "3", "-zoom", "3"}, nullptr, 1, ""},  // not ours
+    {{"--zoom", "3"}, "two", 3, ""},                                    // the variable is not read at all
+    {{"--zoomed", "3", "-zoom", "3"}, nullptr, 1, ""},                  // not ours
     {{"--zoom", "9"}, nullptr, 1, REFUSED("9")},
-    {{"--zoom", "0"}, "2", 1, REFUSED("0")},         // a refused option leaves no zoom
+    {{"--zoom", "0"}, "2", 1, REFUSED("0")},  // a refused option leaves no zoom
     {{"--zoom", "1.5"}, nullptr, 1, REFUSED("1.5")},
     {{"--zoom", "-2"}, nullptr, 1, REFUSED("-2")},
     {{"--zoom", "+2"}, nullptr, 1, REFUSED("+2")},
@@ -79,12 +79,16 @@ class TEnvironment {
 public:
     TEnvironment(const char* name, const char* value) : name_(name) {
         if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
-        if (value) qputenv(name, value);
-        else qunsetenv(name);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
     }
     ~TEnvironment() {
-        if (old_) qputenv(name_, *old_);
-        else qunsetenv(name_);
+        if (old_)
+            qputenv(name_, *old_);
+        else
+            qunsetenv(name_);
     }
 
 private:
@@ -120,7 +124,8 @@ TEST(ZoomChoice, TheProgramsScaleReplacesTheSessions) {
 // a column, red and green scatter), so that any blending or shift shows.
 graph2d::TColor Pattern(int x, int y) {
     const std::uint32_t h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
-    return {static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16), static_cast<std::uint8_t>(x * 7 + y * 3)};
+    return {static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
+            static_cast<std::uint8_t>(x * 7 + y * 3)};
 }
 
 void PaintPattern(graph2d::TImage& image) {

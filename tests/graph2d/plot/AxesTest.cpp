@@ -1,9 +1,9 @@
 // The axes on lumora's default plot: -9 ... 9 on 656 x 652 pixels, where a unit is
 // 36.44 columns and 36.22 rows, the axes cross at column 328 and row 326, and the
 // x axis ends at column 656, one past the last column.
-#include "graph2d/plot/Draw2D.h"
 #include "graph2d/engine/Fault.h"
 #include "graph2d/platform/Platform.h"
+#include "graph2d/plot/Draw2D.h"
 #include "graph2d/raster/FontMap.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -58,7 +58,8 @@ protected:
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i)
                 if (!(At(i, j) == bitmap.Get(i, j)))
-                    return testing::AssertionFailure() << '"' << text.toStdString() << "\" differs at " << i << "," << j;
+                    return testing::AssertionFailure()
+                           << '"' << text.toStdString() << "\" differs at " << i << "," << j;
         return testing::AssertionSuccess();
     }
 
@@ -75,7 +76,8 @@ std::string Runs(const TDraw2D& draw, int row, int fromColumn, int toColumn, TCo
         const TColor c = draw.ReadPixel(x, row);
         int end = x;
         while (end + 1 <= toColumn && draw.ReadPixel(end + 1, row) == c) ++end;
-        if (!(c == plot)) s += (s.empty() ? "" : " ") + std::to_string(x) + (end > x ? "-" + std::to_string(end) : "") + name(c);
+        if (!(c == plot))
+            s += (s.empty() ? "" : " ") + std::to_string(x) + (end > x ? "-" + std::to_string(end) : "") + name(c);
         x = end + 1;
     }
     return s;
@@ -221,7 +223,10 @@ TEST_F(AxesTest, LeavesTheCanvasStateBehind) {
 
 TEST_F(AxesTest, FaultsEndTheHandlerAndAreShownInTheGeneralBox) {
     Make(true);
-    struct Case { double x1, x2, viewX1, viewX2; const char* message; };
+    struct Case {
+        double x1, x2, viewX1, viewX2;
+        const char* message;
+    };
     const Case cases[] = {
         {1, -1, -9, 9, "Floating point division by zero"},  // a reversed range never holds three units
         {0, 0, -9, 9, "Invalid floating point operation"},  // 0 / 0 once the unit has underflowed

@@ -157,7 +157,11 @@ TEST(AxisLookTest, NodrelsYAxis) {
 // of the 32-bit range, where adding the offsets would run past it; one pixel per unit.
 // Nothing of it can be on the plot, so nothing is drawn, and nothing faults.
 TEST(AxisLookTest, NearTheEndsOf32BitsNothingIsDrawn) {
-    struct Case { bool xAxis; double lower, upper, at; const char* where; };
+    struct Case {
+        bool xAxis;
+        double lower, upper, at;
+        const char* where;
+    };
     const Case cases[] = {
         {true, 0, 5, 10.0 - 2147483646, "x ticks at row 2^31 - 2"},
         {true, 0, 5, 10.0 + 2147483647, "x ticks at row -2^31 + 1"},

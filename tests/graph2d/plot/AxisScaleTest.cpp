@@ -1,8 +1,8 @@
 // The scale of an axis: powers of ten rounded a little above, the first and last
 // labels of typical ranges, the index searches against the plain walk they replace,
 // and the faults of searches that cannot succeed.
-#include "graph2d/plot/AxisScale.h"
 #include "graph2d/engine/Fault.h"
+#include "graph2d/plot/AxisScale.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,20 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 TEST(AxisScaleTest, RangesGetTheirUnitAndLabels) {
-    struct Case { double lower, upper; int e; double u; int firstLabel, lastLabel; };
+    struct Case {
+        double lower, upper;
+        int e;
+        double u;
+        int firstLabel, lastLabel;
+    };
     const Case cases[] = {
-        {-9, 9, 0, 1.0000000000000004, -8, 7},   // -9u lies below -9; 8 is left to the note
+        {-9, 9, 0, 1.0000000000000004, -8, 7},  // -9u lies below -9; 8 is left to the note
         {-2, 2, 0, 1.0000000000000004, -1, 0},
         {0, 3, -1, 0.10000000000000005, 1, 28},  // 3 / u < 3 for u just above 1
         {0, 30, 0, 1.0000000000000004, 1, 28},   // and the same one decade up
         {0.5, 2, -1, 0.10000000000000005, 4, 18},
         {-0.5, 0.5, -1, 0.10000000000000005, -4, 3},
-        {2.5, 9, 0, 1.0000000000000004, 2, 7},   // the first tick lies left of the axis
+        {2.5, 9, 0, 1.0000000000000004, 2, 7},  // the first tick lies left of the axis
         {10, 100, 1, 10.000000000000004, 1, 8},
         {1e9, 1.5e9, 8, 100000000.00000003, 9, 13},
         {0, 1e35, 34, 9.9999999999999995e33, 1, 9},  // beyond 30 units of 10^30 the unit grows
@@ -54,15 +59,18 @@ TEST(AxisScaleTest, TicksAreTheExtendedProductsRoundedToDoubles) {
 std::int32_t WalkFirst(double lower, double u) {
     std::int32_t k = 0;
     if (lower >= 0) {
-        do ++k; while (!(static_cast<long double>(k + 1) * u > lower));
+        do ++k;
+        while (!(static_cast<long double>(k + 1) * u > lower));
     } else {
-        do --k; while (!(static_cast<long double>(k - 1) * u < lower));
+        do --k;
+        while (!(static_cast<long double>(k - 1) * u < lower));
     }
     return k;
 }
 
 std::int32_t WalkEnd(std::int32_t k, double upper, double u) {
-    do ++k; while (static_cast<long double>(k + 1) * u <= upper);
+    do ++k;
+    while (static_cast<long double>(k + 1) * u <= upper);
     return k;
 }
 
@@ -75,7 +83,8 @@ TEST(AxisScaleTest, IndexSearchesAgreeWithTheWalk) {
                                  static_cast<double>(static_cast<long double>(j) * u), multiple + 0.5 * u}) {
                 const std::int32_t first = FirstTickIndex(lower, u);
                 ASSERT_EQ(first, WalkFirst(lower, u)) << "lower " << lower << ", u " << u;
-                for (double upper : {lower + 3 * u, lower + 7.5 * u, static_cast<double>((first + 12) * static_cast<long double>(u))})
+                for (double upper :
+                     {lower + 3 * u, lower + 7.5 * u, static_cast<double>((first + 12) * static_cast<long double>(u))})
                     ASSERT_EQ(EndTickIndex(first, upper, u), WalkEnd(first, upper, u))
                         << "lower " << lower << ", upper " << upper << ", u " << u;
             }
@@ -103,15 +112,17 @@ TEST(AxisScaleTest, IndicesThatOverflowFault) {
 
 // Huge ranges keep between 3 and 30 ticks instead of billions of units of 10^30.
 TEST(AxisScaleTest, HugeRangesGrowTheUnit) {
-    struct Case { double lower, upper; int e; };
+    struct Case {
+        double lower, upper;
+        int e;
+    };
     const Case cases[] = {{0, 2.9e31, 30}, {0, 3.1e31, 31}, {-1e38, 1e38, 37}, {0, 1e40, 39}, {0, 1.7e308, 307}};
     for (const Case& c : cases) {
         const TAxisUnit unit = FindAxisUnit(c.lower, c.upper);
         EXPECT_EQ(unit.E, c.e) << c.upper;
         const long double units = (static_cast<long double>(c.upper) - c.lower) / unit.U;
         EXPECT_TRUE(units >= 3 && units < 30) << c.upper;
-        EXPECT_LE(EndTickIndex(FirstTickIndex(c.lower, unit.U), c.upper, unit.U) -
-                      FirstTickIndex(c.lower, unit.U), 30);
+        EXPECT_LE(EndTickIndex(FirstTickIndex(c.lower, unit.U), c.upper, unit.U) - FirstTickIndex(c.lower, unit.U), 30);
     }
 }
 

@@ -15,8 +15,17 @@ TEST(CoordinateText, DecimalsAreTheFewestThatTellNeighbouringPixelsApart) {
         double Scale;
         int Decimals;
     } cases[] = {
-        {0.001, 0}, {1, 0}, {1.0000001, 1}, {10, 1}, {10.5, 2}, {-50, 2}, {100, 2},
-        {100.00000000000001, 3}, {4096, 4}, {1e16, 16}, {1e300, MaxReadoutDecimals},
+        {0.001, 0},
+        {1, 0},
+        {1.0000001, 1},
+        {10, 1},
+        {10.5, 2},
+        {-50, 2},
+        {100, 2},
+        {100.00000000000001, 3},
+        {4096, 4},
+        {1e16, 16},
+        {1e300, MaxReadoutDecimals},
     };
     for (const auto& c : cases) EXPECT_EQ(MeaningfulDecimals(c.Scale), c.Decimals) << c.Scale;
 }
@@ -43,8 +52,10 @@ TEST(CoordinateReadoutPlace, BelowFirstThenAboveRightLeftAvoidingWindowsAndTheSc
         {"alone", {plot}, screen, below},
         {"a control window just below", {plot, QRect(0, 300, 150, 50)}, screen, above},
         {"below and above taken", {plot, QRect(50, 310, 100, 5), QRect(90, 0, 20, 81)}, screen, right},
-        {"all but left taken, left off the screen", {plot, QRect(0, 319, 500, 1), QRect(0, 99, 500, 1),
-                                                      QRect(519, 0, 1, 500)}, screen, left},
+        {"all but left taken, left off the screen",
+         {plot, QRect(0, 319, 500, 1), QRect(0, 99, 500, 1), QRect(519, 0, 1, 500)},
+         screen,
+         left},
         {"below off a short screen", {plot}, QRect(0, 0, 1600, 310), above},
         {"everything taken", {QRect(-500, -500, 2000, 2000)}, screen, below},
     };

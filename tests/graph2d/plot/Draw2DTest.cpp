@@ -1,7 +1,7 @@
 // The plot window: mapping with extended precision and ties to even, the two forms of
 // its operations, PixelLine's walk, and faults reported at the handler boundary.
-#include "graph2d/plot/Draw2D.h"
 #include "graph2d/engine/Fault.h"
+#include "graph2d/plot/Draw2D.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -46,7 +46,10 @@ TEST_F(Draw2DTest, MapsTheViewOntoThePlot) {
     draw->SetView(-9, 9, -9, 9);
     EXPECT_EQ(draw->ScaleX, 656.0 / 18);
     EXPECT_EQ(draw->ScaleY, 652.0 / 18);
-    struct { double world; int x, y; } cases[] = {{-9, 0, 652}, {9, 656, 0}, {0, 328, 326}};
+    struct {
+        double world;
+        int x, y;
+    } cases[] = {{-9, 0, 652}, {9, 656, 0}, {0, 328, 326}};
     for (auto c : cases) {
         EXPECT_EQ(draw->ScreenX(c.world), c.x) << c.world;
         EXPECT_EQ(draw->ScreenY(c.world), c.y) << c.world;
@@ -57,7 +60,10 @@ TEST_F(Draw2DTest, MapsTheViewOntoThePlot) {
 TEST_F(Draw2DTest, HalvesRoundToEven) {
     Make(forms::Tesvik, 10, 10);
     draw->SetView(0, 10, 0, 10);  // one pixel per unit, x straight through
-    struct { double x; int column; } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {2.4999999, 2}, {1.5, 2}};
+    struct {
+        double x;
+        int column;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {2.4999999, 2}, {1.5, 2}};
     for (auto c : cases) EXPECT_EQ(draw->ScreenX(c.x), c.column) << c.x;
     EXPECT_EQ(draw->ScreenY(7.5), 2);  // 10 - 7.5 = 2.5
 }
@@ -94,12 +100,18 @@ TEST_F(Draw2DTest, AFaultEndsTheHandlerAndIsShownInTheGeneralBox) {
     ASSERT_EQ(platform.Boxes.size(), 1u);
     EXPECT_EQ(platform.Boxes[0].BoxKind, TShownBox::Fault);
     EXPECT_EQ(platform.Boxes[0].Text, "Floating point division by zero");
-    RunHandler([&] { draw->SetView(0, 1, 0, 1); (void)draw->ScreenX(1e300); });
+    RunHandler([&] {
+        draw->SetView(0, 1, 0, 1);
+        (void)draw->ScreenX(1e300);
+    });
     EXPECT_EQ(platform.Boxes.at(1).Text, "Invalid floating point operation");
 }
 
 TEST_F(Draw2DTest, PixelLineSetsBothEndsAlongTheErrorTermWalk) {
-    struct Case { TPixelPoint q1, q2; PixelSet pixels; };
+    struct Case {
+        TPixelPoint q1, q2;
+        PixelSet pixels;
+    };
     const Case cases[] = {
         {{10, 20}, {10, 10}, Column(10, 10, 20)},
         {{10, 10}, {10, 20}, Column(10, 10, 20)},
@@ -110,8 +122,8 @@ TEST_F(Draw2DTest, PixelLineSetsBothEndsAlongTheErrorTermWalk) {
         {{2, 5}, {0, 9}, {{0, 9}, {0, 8}, {1, 7}, {1, 6}, {2, 5}}},
         {{3, 4}, {7, 4}, {{3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}}},
         {{6, 6}, {6, 6}, {{6, 6}}},
-        {{0, 0}, {25, 5}, {}},   // one end at column W: nothing at all
-        {{0, -1}, {5, 5}, {}},   // one end above the plot
+        {{0, 0}, {25, 5}, {}},  // one end at column W: nothing at all
+        {{0, -1}, {5, 5}, {}},  // one end above the plot
     };
     for (const Case& c : cases) {
         Make(forms::Tesvik, 25, 25);
@@ -175,7 +187,7 @@ TEST_F(Draw2DTest, ClearPlotPlainAndFramed) {
     draw->ClearPlot({255, 255, 0});
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) {
-            const TColor want = (x == 29 || y == 19)          ? Red
+            const TColor want = (x == 29 || y == 19)                       ? Red
                                 : (x == 0 || x == 28 || y == 0 || y == 18) ? TColor{0, 0, 255}
                                                                            : TColor{255, 255, 0};
             ASSERT_EQ(draw->ReadPixel(x, y), want) << x << "," << y;
@@ -189,7 +201,10 @@ TEST_F(Draw2DTest, CrossesNearAnEdgeAreNotDrawn) {
     EXPECT_TRUE(PixelsOf(Red).empty());
     draw->DrawCross({15, 15}, 5, Red);  // a plus whose arms leave out their ends
     PixelSet plus;
-    for (int k = -5; k < 5; ++k) { plus.insert({15 + k, 15}); plus.insert({15, 15 + k}); }
+    for (int k = -5; k < 5; ++k) {
+        plus.insert({15 + k, 15});
+        plus.insert({15, 15 + k});
+    }
     EXPECT_EQ(PixelsOf(Red), plus);
 }
 

@@ -1,7 +1,7 @@
 // The mapping on its own: both rounding rules, the way back from a pixel, a window's
 // own store for its scales, and bounds that are refused before anything changes.
-#include "graph2d/plot/Mapping.h"
 #include "graph2d/engine/Fault.h"
+#include "graph2d/plot/Mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,31 @@ constexpr auto Even = TPixelRounding::TiesToEven;
 constexpr auto Zero = TPixelRounding::TowardZero;
 
 TEST(MappingTest, EachRoundingRuleOnHalvesAndAtTheEndsOf32Bits) {
-    struct Case { TPixelRounding rounding; double value; std::optional<std::int32_t> pixel; };
+    struct Case {
+        TPixelRounding rounding;
+        double value;
+        std::optional<std::int32_t> pixel;
+    };
     const Case cases[] = {
-        {Even, 2.5, 2}, {Even, 3.5, 4}, {Even, -2.5, -2}, {Even, -3.5, -4}, {Even, 0.5, 0}, {Even, -2.7, -3},
-        {Zero, 2.5, 2}, {Zero, 3.5, 3}, {Zero, -0.5, 0}, {Zero, -2.7, -2}, {Zero, 2.7, 2},
-        {Even, 2147483647.4, 2147483647}, {Even, 2147483647.5, std::nullopt},
-        {Even, -2147483648.5, -2147483648}, {Even, -2147483648.6, std::nullopt},
-        {Zero, 2147483647.9, 2147483647}, {Zero, 2147483648, std::nullopt},
-        {Zero, -2147483648.9, -2147483648}, {Zero, -2147483649, std::nullopt},
+        {Even, 2.5, 2},
+        {Even, 3.5, 4},
+        {Even, -2.5, -2},
+        {Even, -3.5, -4},
+        {Even, 0.5, 0},
+        {Even, -2.7, -3},
+        {Zero, 2.5, 2},
+        {Zero, 3.5, 3},
+        {Zero, -0.5, 0},
+        {Zero, -2.7, -2},
+        {Zero, 2.7, 2},
+        {Even, 2147483647.4, 2147483647},
+        {Even, 2147483647.5, std::nullopt},
+        {Even, -2147483648.5, -2147483648},
+        {Even, -2147483648.6, std::nullopt},
+        {Zero, 2147483647.9, 2147483647},
+        {Zero, 2147483648, std::nullopt},
+        {Zero, -2147483648.9, -2147483648},
+        {Zero, -2147483649, std::nullopt},
         {Zero, std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };
     for (const Case& c : cases) {
@@ -65,14 +82,17 @@ TEST(MappingTest, BackFromAPixelWithScalesInAWindowsOwnStore) {
     EXPECT_EQ(m.ScaleY, scaleY);
     EXPECT_EQ(m.OffsetY, 250 + 0x1p-33);
     EXPECT_DOUBLE_EQ(m.WorldY(250), 0x1p-33 / scaleY);  // about 2.8e-12
-    EXPECT_EQ(m.ScreenY(-6), 500);  // 500 + 2^-32: just outside the plot
+    EXPECT_EQ(m.ScreenY(-6), 500);                      // 500 + 2^-32: just outside the plot
     EXPECT_EQ(m.ScreenY(6), 0);
 }
 
 TEST(MappingTest, BoundsThatCannotBeLaidOutFaultAndLeaveTheMappingAsItWas) {
     constexpr double Inf = std::numeric_limits<double>::infinity();
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    struct Case { double x1, x2, y1, y2; const char* fault; };
+    struct Case {
+        double x1, x2, y1, y2;
+        const char* fault;
+    };
     const Case cases[] = {
         {-Inf, Inf, -1, 1, "Floating point overflow"},
         {0, Inf, -1, 1, "Floating point overflow"},  // once taken, with a zero scale

@@ -9,12 +9,13 @@
 #include "nodrel/ControlPanel.h"
 #include "nodrel/Graph2D_Inter.h"
 #include "orbanel/ControlPanel.h"
-#include "tesvik/ControlPanel.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
 #include "zitbel/ControlPanel.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -23,21 +24,20 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
 
 using graph2d::TColor;
-using graph2d::TPlotWindow;
 using graph2d::TLanguage;
+using graph2d::TPlotWindow;
 using testing_support::ScriptedPlatform;
 using TWindows = std::vector<std::unique_ptr<QWidget>>;
 
@@ -311,8 +311,10 @@ TEST(NodrelReadout, EveryDevicePixelOfAZoomedBlockReadsItsPlotPixel) {
     const struct {
         double Column;
         const char* Text;
-    } cases[] = {{100, "x = -3.00  y = 3.60"}, {100 + 1.0 / 3, "x = -3.00  y = 3.60"},
-                 {100 + 2.0 / 3, "x = -3.00  y = 3.60"}, {101, "x = -2.98  y = 3.60"}};
+    } cases[] = {{100, "x = -3.00  y = 3.60"},
+                 {100 + 1.0 / 3, "x = -3.00  y = 3.60"},
+                 {100 + 2.0 / 3, "x = -3.00  y = 3.60"},
+                 {101, "x = -2.98  y = 3.60"}};
     for (const auto& c : cases) {
         const QPointF scene(c.Column, 100.25);
         QMouseEvent move(QEvent::MouseMove, QPointF(scene.toPoint()), scene, scene, Qt::NoButton, Qt::NoButton,

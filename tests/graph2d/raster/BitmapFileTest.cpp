@@ -36,14 +36,17 @@ void Paint(TBitmap24& bitmap, int w, int h) {
     bitmap.SetSize(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            bitmap.Set(x, y, {static_cast<std::uint8_t>(7 * x + 3), static_cast<std::uint8_t>(11 * y + 250),
-                              static_cast<std::uint8_t>(x * y + 128)});
+            bitmap.Set(x, y,
+                       {static_cast<std::uint8_t>(7 * x + 3), static_cast<std::uint8_t>(11 * y + 250),
+                        static_cast<std::uint8_t>(x * y + 128)});
 }
 
 class BitmapFileTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
-    QStringList Listing() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList Listing() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
     QTemporaryDir dir;
     TBitmap24 bitmap;
 };
@@ -61,13 +64,14 @@ TEST_F(BitmapFileTest, AThreeByTwoPlotHasTheseBytes) {
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("plot")), std::nullopt);
 
     const std::vector<std::uint8_t> expected = {
-        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // file header: size, reserved, pixel offset
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0,             // info header: its size, width, height
-        1, 0, 24, 0, 0, 0, 0, 0, 24, 0, 0, 0,            // planes, bits, no compression, image bytes
-        0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0,              // 2835 pixels per metre both ways
-        0, 0, 0, 0, 0, 0, 0, 0,                          // colours used, important
-        0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0x90, 0x80, 0x70, 0, 0, 0,  // bottom row first, padded
-        0x01, 0x80, 0xFF, 0x04, 0x03, 0x02, 0x07, 0x06, 0x05, 0, 0, 0,
+        'B',  'M',  78,   0,    0,    0,    0,    0,    0,    0, 54, 0,
+        0,    0,                                                         // file header: size, reserved, pixel offset
+        40,   0,    0,    0,    3,    0,    0,    0,    2,    0, 0,  0,  // info header: its size, width, height
+        1,    0,    24,   0,    0,    0,    0,    0,    24,   0, 0,  0,  // planes, bits, no compression, image bytes
+        0x13, 0x0B, 0,    0,    0x13, 0x0B, 0,    0,                     // 2835 pixels per metre both ways
+        0,    0,    0,    0,    0,    0,    0,    0,                     // colours used, important
+        0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0x90, 0x80, 0x70, 0, 0,  0,  // bottom row first, padded
+        0x01, 0x80, 0xFF, 0x04, 0x03, 0x02, 0x07, 0x06, 0x05, 0, 0,  0,
     };
     const QByteArray bytes = ReadAll(Path("plot"));
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);

@@ -43,7 +43,10 @@ TEST_F(CanvasTest, RowsHoldBlueGreenRedAtThreeBytesPerPixel) {
 }
 
 TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
-    struct Case { int x0, y0, x1, y1; std::set<std::pair<int, int>> pixels; };
+    struct Case {
+        int x0, y0, x1, y1;
+        std::set<std::pair<int, int>> pixels;
+    };
     const Case cases[] = {
         {1, 1, 5, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
         {5, 1, 1, 1, {{5, 1}, {4, 1}, {3, 1}, {2, 1}}},
@@ -126,14 +129,20 @@ std::set<std::pair<int, int>> StampedSquares(int x0, int y0, int x1, int y1, int
 }
 
 TEST_F(CanvasTest, AWidePenCoversTheSquaresOfItsWidthAlongTheThinLine) {
-    struct Case { int x0, y0, x1, y1, width; };
+    struct Case {
+        int x0, y0, x1, y1, width;
+    };
     std::vector<Case> cases = {
-        {5, 5, 30, 5, 4},    {30, 5, 5, 5, 4},    {8, 2, 8, 27, 6},    {8, 27, 8, 2, 5},     // straight
-        {3, 3, 25, 25, 7},   {25, 3, 3, 25, 2},   {3, 25, 25, 3, 3},   {25, 25, 3, 3, 8},    // diagonal
-        {2, 4, 37, 15, 5},   {37, 15, 2, 4, 6},   {4, 2, 15, 28, 9},   {15, 28, 4, 2, 10},   // shallow, steep
-        {-9, 10, 50, 14, 6}, {20, -20, 22, 50, 7}, {-3, -2, 44, -2, 5}, {41, -5, 41, 40, 4},  // beyond the borders
-        {-100, -80, 150, 120, 13}, {10, 10, 11, 10, 12}, {12, 12, 12, 12, 9},                 // long, short, none
-        {0, 0, 39, 29, 0},   {39, 0, 0, 29, -4},  {-200, 15, 200, 16, 1000},                  // thin, covering all
+        {5, 5, 30, 5, 4},          {30, 5, 5, 5, 4},     {8, 2, 8, 27, 6},
+        {8, 27, 8, 2, 5},  // straight
+        {3, 3, 25, 25, 7},         {25, 3, 3, 25, 2},    {3, 25, 25, 3, 3},
+        {25, 25, 3, 3, 8},  // diagonal
+        {2, 4, 37, 15, 5},         {37, 15, 2, 4, 6},    {4, 2, 15, 28, 9},
+        {15, 28, 4, 2, 10},  // shallow, steep
+        {-9, 10, 50, 14, 6},       {20, -20, 22, 50, 7}, {-3, -2, 44, -2, 5},
+        {41, -5, 41, 40, 4},                                                         // beyond the borders
+        {-100, -80, 150, 120, 13}, {10, 10, 11, 10, 12}, {12, 12, 12, 12, 9},        // long, short, none
+        {0, 0, 39, 29, 0},         {39, 0, 0, 29, -4},   {-200, 15, 200, 16, 1000},  // thin, covering all
     };
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> coord(-60, 100), width(1, 16);
@@ -181,7 +190,7 @@ TEST_F(CanvasTest, EllipseStaysInItsBoxAndIsSymmetric) {
             EXPECT_EQ(c, bitmap.Get(y, x)) << x << "," << y;
         }
     EXPECT_EQ(bitmap.Get(5, 5), Green);
-    EXPECT_EQ(bitmap.Get(5, 2), Red);  // the top of the box is reached
+    EXPECT_EQ(bitmap.Get(5, 2), Red);    // the top of the box is reached
     EXPECT_EQ(bitmap.Get(2, 2), White);  // the corner is not
 }
 
@@ -249,15 +258,21 @@ TEST_F(CanvasTest, TextStartsAtItsTopLeftOnTheBrushColour) {
     EXPECT_EQ(bitmap.Get(5 + width, 4), White);
     EXPECT_EQ(bitmap.Get(5 + width - 1, 4), Green);
     EXPECT_GT(PixelsOf(Red).size(), 5u);
-    EXPECT_EQ(PixelsOf(Green).size() + PixelsOf(Red).size(), static_cast<std::size_t>(width) * QFontMetrics(FaceFont(canvas.FontName, canvas.FontHeight)).height());
+    EXPECT_EQ(PixelsOf(Green).size() + PixelsOf(Red).size(),
+              static_cast<std::size_t>(width) * QFontMetrics(FaceFont(canvas.FontName, canvas.FontHeight)).height());
 }
 
 // Positions at the 32-bit limits put the text wholly outside: nothing drawn, no
 // notification, and no offset added to them on the way.
 TEST_F(CanvasTest, TextAtThe32BitLimitsDrawsNothing) {
     const std::pair<std::int32_t, std::int32_t> places[] = {
-        {INT32_MAX, 5}, {INT32_MIN, 5}, {5, INT32_MAX}, {5, INT32_MIN},
-        {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN}, {INT32_MAX - 3, INT32_MIN + 3},
+        {INT32_MAX, 5},
+        {INT32_MIN, 5},
+        {5, INT32_MAX},
+        {5, INT32_MIN},
+        {INT32_MAX, INT32_MAX},
+        {INT32_MIN, INT32_MIN},
+        {INT32_MAX - 3, INT32_MIN + 3},
     };
     int notified = 0;
     canvas.OnChange = [&] { ++notified; };
