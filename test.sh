@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, runs every test headless, checks the
-# Debian package, and runs the engine's and then the whole project's sanitizer builds.
+# Installs what is missing, checks the formatting, builds everything, runs every test
+# headless, checks the Debian package, fuzzes the engine and runs the whole project
+# under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
+./scripts/format-check.sh
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_BUILD_TESTS=ON -DPLANE_BUILD_BENCH=ON -DPLANE_ENGINE_ONLY=OFF -DPLANE_SANITIZE=OFF
