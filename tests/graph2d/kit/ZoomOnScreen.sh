@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A program started with --zoom on an offscreen screen of a given size, as a user would
+# start it: it must take the zoom expected there, saying so on stderr when it is not the
+# one asked, and end cleanly when asked to.
+#   ZoomOnScreen.sh <program> <screen.json> <zoom asked> <zoom expected>
+set -uo pipefail
+program=$1 screen=$2 asked=$3 expected=$4
+name=$(basename "$program")
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+QT_QPA_PLATFORM="offscreen:configfile=$screen" timeout --preserve-status -s TERM -k 20 3 \
+  "$program" --zoom "$asked" >"$log" 2>&1
+code=$?
+said=$(grep -c "zoom" "$log")
+if [[ $asked == "$expected" ]]; then
+  want=0
+else
+  want=1
+  grep -qx "$name: zoom $asked does not fit the screen; using zoom $expected." "$log" || want=missing
+fi
+if [[ $code -ne 0 || $want == missing || $said -ne $want ]]; then
+  echo "$name --zoom $asked on $(basename "$screen"): expected zoom $expected, exit code $code; it said:"
+  cat "$log"
+  exit 1
+fi
