@@ -86,14 +86,22 @@ TRun RunFunction(const TElementary& f, long count, std::mt19937_64& random) {
         TRun run;
         for (long i = 0; i < count / static_cast<long>(f.Ranges.size()); ++i) {
             const double x = Draw(range, random);
-            Measure(f, x, run.Tally);
+            // Counted first: the slow path remembers its last argument.
             run.Slow += TookSlowPath([&] { f.Engine(x); });
+            Measure(f, x, run.Tally);
         }
         char label[64];
         std::snprintf(label, sizeof label, "%s[%.4g, %.4g]", range.Geometric ? "exp2 " : "", range.Low, range.High);
         PrintRow(f.Name, label, run.Tally, run.Slow);
         total.Add(run);
     }
+    TRun edges;
+    for (const double x : f.Edges) {
+        edges.Slow += TookSlowPath([&] { f.Engine(x); });
+        Measure(f, x, edges.Tally);
+    }
+    PrintRow(f.Name, "edges", edges.Tally, edges.Slow);
+    total.Add(edges);
     PrintRow(f.Name, "all", total.Tally, total.Slow);
     return total;
 }
@@ -115,13 +123,14 @@ TRun RunPower(long count, std::mt19937_64& random) {
 }
 
 // The arc functions take quadruple precision every time: only their agreement counts.
-TRun RunArc(const char* name, TOutcome (*engine)(double), TOutcome (*reference)(double), long count,
-            std::mt19937_64& random) {
+TRun RunArc(const char* name, const TRange& range, TOutcome (*engine)(double), TOutcome (*reference)(double),
+            long count, std::mt19937_64& random) {
     TRun run;
     for (long i = 0; i < count; ++i) {
-        const double x = name[3] == 't' ? Draw({1e-10, 1e10, true, true}, random) : Uniform(-1, 1, random);
-        run.Slow += TookSlowPath([&] { engine(x); });
-        run.Tally.AddAgreement(engine(x), reference(x));
+        const double x = Draw(range, random);
+        TOutcome e;
+        run.Slow += TookSlowPath([&] { e = engine(x); });
+        run.Tally.AddAgreement(e, reference(x));
     }
     PrintRow(name, "all", run.Tally, run.Slow);
     return run;
@@ -130,18 +139,10 @@ TRun RunArc(const char* name, TOutcome (*engine)(double), TOutcome (*reference)(
 TOutcome EngineArctan(double x) {
     return OutcomeOf([&](double& o) { return o = graph2d::Arctan(x), nullptr; });
 }
-TOutcome ReferenceArctan(double x) {
-    return OutcomeOf([&](double& o) { return o = graph2d::Round(Ld(atanq(x))), nullptr; });
-}
 TOutcome EngineArcsin(double x) {
     return OutcomeOf([&](double& o) { return graph2d::Arcsin(x, o); });
 }
-TOutcome ReferenceArcsin(double x) {
-    return OutcomeOf([&](double& o) {
-        const long double e = x;
-        return o = graph2d::Round(Ld(atanq(e / std::sqrt(1.0L - e * e)))), nullptr;
-    });
-}
+TOutcome ReferenceArcsin(double x) { return ReferenceArc(x, false); }
 
 }  // namespace
 
@@ -152,8 +153,8 @@ int main(int argc, char** argv) {
     TRun all;
     for (const TElementary& f : Elementaries()) all.Add(RunFunction(f, count, random));
     all.Add(RunPower(count, random));
-    all.Add(RunArc("arctan", EngineArctan, ReferenceArctan, count / 10, random));
-    all.Add(RunArc("arcsin", EngineArcsin, ReferenceArcsin, count / 10, random));
+    all.Add(RunArc("arctan", {1e-10, 1e10, true, true}, EngineArctan, ReferenceArctan, count / 10, random));
+    all.Add(RunArc("arcsin", {-1, 1}, EngineArcsin, ReferenceArcsin, count / 10, random));
     std::printf("\n%ld arguments; engine outcomes off the reference: %ld; slow path: %.4f %%\n", all.Tally.Count,
                 all.Tally.OffReference, 100.0 * all.Slow / all.Tally.Count);
     return all.Tally.OffReference == 0 ? 0 : 1;

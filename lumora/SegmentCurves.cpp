@@ -1,6 +1,7 @@
 #include "lumora/SegmentCurves.h"
 
 #include "graph2d/engine/Fault.h"
+#include "graph2d/engine/elementary/Trigonometry.h"
 #include "lumora/Messages.h"
 
 #include <algorithm>
@@ -123,12 +124,15 @@ TPolarCurve::TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields)
 void TPolarCurve::ReadFormulas() { r_.Compile(fields_.R.Text()); }
 
 bool TPolarCurve::Sample(TWorldPoint& p) {
-    const long double t = draw2D_.VarT;
+    // The engine's own sine and cosine: the C library's long double ones run on the
+    // processor's instructions, whose last bit differs between processors.
+    graph2d::Extended sin, cos;
+    graph2d::SinCosExtended(draw2D_.VarT, sin, cos);
     double r = 0;
     if (!Value(r_, r)) return false;
-    p.x = static_cast<double>(std::cos(t) * r);
+    p.x = static_cast<double>(cos * r);
     if (!Value(r_, r)) return false;
-    p.y = static_cast<double>(std::sin(t) * r);
+    p.y = static_cast<double>(sin * r);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "orbanel/PolarTrace.h"
 
 #include "graph2d/engine/Fault.h"
+#include "graph2d/engine/elementary/Trigonometry.h"
 
 #include <cmath>
 
@@ -63,8 +64,10 @@ bool TPolarTrace::Evaluate() {
 }
 
 TWorldPoint TPolarTrace::PointAt() const {
-    const Extended t = draw2D_.VarT;
-    return {Round(Extended(r_) * std::cos(t)), Round(Extended(r_) * std::sin(t))};
+    // The engine's own sine and cosine, the same on every processor.
+    Extended sin, cos;
+    graph2d::SinCosExtended(draw2D_.VarT, sin, cos);
+    return {Round(Extended(r_) * cos), Round(Extended(r_) * sin)};
 }
 
 // The step at the last point: the arc rule looks at |r| only, so a negative radius

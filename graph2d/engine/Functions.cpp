@@ -17,11 +17,9 @@ namespace {
 
 using elementary::Undecided;
 
-// How far, in units of 2^-63 of the value, a fast routine may lie from the exact value
-// rounded to long double: its own error (0.51 units in the last place for ln and exp,
-// 0.8 for sine and cosine) and the rounding of the exact value, with room to spare. The
-// tangent's quotient adds the errors of both and two roundings: 3.6.
-constexpr Extended FunctionSlack = 2;
+using elementary::FunctionSlack;
+
+// The tangent's quotient adds the errors of sine and cosine and two roundings: 3.6.
 constexpr Extended TangentSlack = 4;
 
 // At 2^63 and beyond the result is 0, as the x87 gives up reducing the argument there.

@@ -26,7 +26,7 @@ constexpr Extended FastPowerLimit = 400;
     const Extended y = Extended(b) * elementary::LnQuad(a);
     if (std::fabs(y) < FastPowerLimit) {
         const Extended v = ExpExtended(y);
-        if (!elementary::Undecided(v, 2)) return v;
+        if (!elementary::Undecided(v, elementary::FunctionSlack)) return v;
     }
     return elementary::ExpQuad(y);
 }

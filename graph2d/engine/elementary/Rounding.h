@@ -11,6 +11,11 @@
 
 namespace graph2d::elementary {
 
+// How far, in units of 2^-63 of the value, a fast routine may lie from the exact value
+// rounded to long double: its own error (0.51 units in the last place for ln and exp,
+// 0.8 for sine and cosine) and the rounding of the exact value, with room to spare.
+inline constexpr Extended FunctionSlack = 2;
+
 [[gnu::always_inline]] inline bool Undecided(Extended v, Extended slack) {
     const Extended d = v * (slack * 0x1p-63L);
     return static_cast<double>(v + d) != static_cast<double>(v - d);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "graph2d/engine/Engine.h"
+#include "tests/graph2d/engine/EngineTestSupport.h"
 
 namespace graph2d {
 namespace {
@@ -41,17 +42,11 @@ TEST(IntPower, RepeatedMultiplication) {
 }
 
 // Each product rounded to long double and then to double, as the loop is defined.
-double PlainLoop(int n, double x) {
-    double r = 1;
-    for (int k = 0; k < n; ++k) r = static_cast<double>(static_cast<long double>(r) * x);
-    return r;
-}
-
 // Up to 2^20 multiplications the loop runs exactly, its last steps included.
 TEST(IntPower, FollowsTheLoopForAMillionSteps) {
     for (const auto& [n, x] : {std::pair{1075, 1.5}, {100000, 0.999}, {1048576, 1.0000001}, {1048576, 0.99999999}}) {
-        EXPECT_EQ(IntPower(n, x), PlainLoop(n, x)) << x << "^" << n;
-        EXPECT_EQ(IntPower(n, -x), (n % 2 ? -1 : 1) * PlainLoop(n, x)) << x << "^" << n;
+        EXPECT_EQ(IntPower(n, x), testing::RepeatedProduct(n, x)) << x << "^" << n;
+        EXPECT_EQ(IntPower(n, -x), (n % 2 ? -1 : 1) * testing::RepeatedProduct(n, x)) << x << "^" << n;
     }
 }
 

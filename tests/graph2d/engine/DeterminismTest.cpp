@@ -24,35 +24,14 @@ namespace {
 using testing::Ld;
 using testing::TRange;
 
-TOutcome ReferenceArctan(double x, double) {
-    return Outcome([&](std::string&) { return Round(Ld(atanq(x))); });
-}
-
-// arcsin x = arctan(x / sqrt(1 - x^2)) in long double; arccos x = pi/2 - arcsin x.
-TOutcome ReferenceArc(double x, bool cosine) {
-    return Outcome([&](std::string& message) -> double {
-        if (!(std::fabs(x) < 1)) {
-            message = cosine ? messages::BadArccosArgument : messages::BadArcsinArgument;
-            return 0;
-        }
-        const long double e = x;
-        const long double arcsin = Ld(atanq(e / std::sqrt(1.0L - e * e)));
-        return Round(cosine ? PiExtended / 2 - arcsin : arcsin);
-    });
-}
-
 // x^n for whole n beyond the exactly followed 2^20 multiplications: those, then the rest
 // of the power at once.
 TOutcome ReferenceIntPower(double x, double n) {
     return Outcome([&](std::string&) {
         constexpr long Exact = 1L << 20;
-        double r = 1;
-        for (long k = 0; k < Exact; ++k) r = Round(static_cast<long double>(r) * x);
-        return Round(r * Ld(powq(x, n - Exact)));
+        return Round(testing::RepeatedProduct(Exact, x) * Ld(powq(x, n - Exact)));
     });
 }
-
-TOutcome Unary(TOutcome (*f)(double), double x) { return f(x); }
 
 struct TSweep {
     const char* Formula;
@@ -62,24 +41,20 @@ struct TSweep {
 };
 
 const TSweep Sweeps[] = {
-    {"ln(x)", {1e-15, 1e300, true}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceLn, x); }, 40000},
-    {"exp(x)", {-745, 710}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceExp, x); }, 40000},
-    {"sin(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceSin, x); }, 40000},
-    {"cos(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceCos, x); }, 40000},
-    {"tan(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return Unary(testing::ReferenceTan, x); }, 40000},
-    {"sin(x)",
-     {0x1p20, 0x1p64, true, true},
+    {"ln(x)", {1e-15, 1e300, true}, {0, 0}, [](double x, double) { return testing::ReferenceLn(x); }, 40000},
+    {"exp(x)", {-745, 710}, {0, 0}, [](double x, double) { return testing::ReferenceExp(x); }, 40000},
+    {"sin(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return testing::ReferenceSin(x); }, 40000},
+    {"cos(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return testing::ReferenceCos(x); }, 40000},
+    {"tan(x)", {-1e3, 1e3}, {0, 0}, [](double x, double) { return testing::ReferenceTan(x); }, 40000},
+    {"sin(x)", {0x1p20, 0x1p64, true, true}, {0, 0}, [](double x, double) { return testing::ReferenceSin(x); }, 4000},
+    {"tan(x)", {0x1p20, 0x1p62, true, true}, {0, 0}, [](double x, double) { return testing::ReferenceTan(x); }, 4000},
+    {"arctan(x)",
+     {1e-10, 1e10, true, true},
      {0, 0},
-     [](double x, double) { return Unary(testing::ReferenceSin, x); },
-     4000},
-    {"tan(x)",
-     {0x1p20, 0x1p62, true, true},
-     {0, 0},
-     [](double x, double) { return Unary(testing::ReferenceTan, x); },
-     4000},
-    {"arctan(x)", {1e-10, 1e10, true, true}, {0, 0}, ReferenceArctan, 20000},
-    {"arcsin(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return ReferenceArc(x, false); }, 20000},
-    {"arccos(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return ReferenceArc(x, true); }, 20000},
+     [](double x, double) { return testing::ReferenceArctan(x); },
+     20000},
+    {"arcsin(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return testing::ReferenceArc(x, false); }, 20000},
+    {"arccos(x)", {-1.01, 1.01}, {0, 0}, [](double x, double) { return testing::ReferenceArc(x, true); }, 20000},
     // Powers near |b ln a| = 1, across six decades, and beyond 400 where the fast path ends.
     {"x^y", {0.5, 2}, {-2, 2}, testing::ReferencePower, 40000},
     {"x^y", {1e-3, 1e3, true}, {-30, 30}, testing::ReferencePower, 40000},
@@ -110,7 +85,14 @@ void RunSweep(const TSweep& sweep) {
 }
 
 TEST(Determinism, EveryFunctionGivesTheReference) {
+#ifdef PLANE_PERTURBED_LIBRARY
+    const long before = testing::PerturbedCalls();
+#endif
     for (const TSweep& sweep : Sweeps) RunSweep(sweep);
+#ifdef PLANE_PERTURBED_LIBRARY
+    // The sweeps reached none of the interposed functions.
+    EXPECT_EQ(testing::PerturbedCalls(), before);
+#endif
 }
 
 // Whole exponents beyond the 2^20 multiplications the loop follows exactly.
@@ -126,12 +108,11 @@ TEST(Determinism, HugeWholePowersGiveTheReference) {
 }
 
 #ifdef PLANE_PERTURBED_LIBRARY
-// The sweeps above reached none of the interposed functions, and they are in effect.
-TEST(Determinism, TheEngineCallsNoCLibraryLongDoubleFunction) {
-    for (const TSweep& sweep : Sweeps) RunSweep(sweep);
-    EXPECT_EQ(testing::PerturbedCalls(), 0);
+// The interposed functions are in effect: a call reaches them and answers a unit off.
+TEST(Determinism, TheInterposedLibraryAnswersAUnitOff) {
+    const long before = testing::PerturbedCalls();
     EXPECT_NE(testing::InterposedLog(3), testing::LibraryLog(3));
-    EXPECT_EQ(testing::PerturbedCalls(), 1);
+    EXPECT_EQ(testing::PerturbedCalls(), before + 1);
 }
 #endif
 

@@ -121,6 +121,21 @@ inline TOutcome EnginePower(double a, double b) {
     return OutcomeOf([&](double& o) { return Power(a, b, false, o); });
 }
 
+// arctan x; arcsin x = arctan(x / sqrt(1 - x^2)) in long double; arccos x = pi/2 - arcsin x.
+inline TOutcome ReferenceArctan(double x) {
+    return OutcomeOf([&](double& o) { return o = Round(Ld(atanq(x))), nullptr; });
+}
+
+inline TOutcome ReferenceArc(double x, bool cosine) {
+    return OutcomeOf([&](double& o) -> const char* {
+        if (!(std::fabs(x) < 1)) return cosine ? messages::BadArccosArgument : messages::BadArcsinArgument;
+        const long double e = x;
+        const long double arcsin = Ld(atanq(e / std::sqrt(1.0L - e * e)));
+        o = Round(cosine ? PiExtended / 2 - arcsin : arcsin);
+        return nullptr;
+    });
+}
+
 // One function of one argument: its long double routine, where that hands the argument
 // to quadruple precision, the exact value, and the engine's outcome and the reference.
 struct TElementary {
@@ -275,9 +290,6 @@ inline double UlpError(long double v, __float128 exact) {
     return static_cast<double>(fabsq((static_cast<__float128>(v) - exact) / ldexpq(1, e - 64)));
 }
 
-// Whether two values are neighbouring doubles.
-inline bool OneUlpApart(double a, double b) { return std::nextafter(a, b) == b; }
-
 // What the measurements add up to.
 struct TTally {
     long Count = 0;
@@ -286,15 +298,10 @@ struct TTally {
     double MaxUlpQuad = 0;  // where they hand the argument to quadruple precision
     long OffCorrect = 0;    // routine's double differs from that of the correctly rounded long double
     long OffReference = 0;  // engine outcome differs from the reference
-    long BeyondOneUlp = 0;  // of those, by more than one unit of the double, or in kind
 
     void AddAgreement(const TOutcome& engine, const TOutcome& reference) {
         ++Count;
-        if (engine == reference) return;
-        ++OffReference;
-        const bool values =
-            engine.Message.empty() && reference.Message.empty() && !engine.FaultType && !reference.FaultType;
-        if (!values || !OneUlpApart(engine.Value, reference.Value)) ++BeyondOneUlp;
+        if (!(engine == reference)) ++OffReference;
     }
 
     void AddAccuracy(double x, long double v, __float128 exact, bool delegated) {
@@ -307,7 +314,7 @@ struct TTally {
     }
 
     void Add(const TTally& t) {
-        Count += t.Count, OffCorrect += t.OffCorrect, OffReference += t.OffReference, BeyondOneUlp += t.BeyondOneUlp;
+        Count += t.Count, OffCorrect += t.OffCorrect, OffReference += t.OffReference;
         MaxUlpQuad = std::fmax(MaxUlpQuad, t.MaxUlpQuad);
         if (t.MaxUlp > MaxUlp) MaxUlp = t.MaxUlp, WorstArgument = t.WorstArgument;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// Readable forms of the engine's data for one-line test cases.
+// Readable forms of the engine's data for one-line test cases, and the loop a whole
+// power follows.
 
 #include <charconv>
 #include <iterator>
@@ -8,6 +9,13 @@
 #include "graph2d/engine/Engine.h"
 
 namespace graph2d::testing {
+
+// x^n as the engine's loop forms it: n products, each rounded to a double.
+inline double RepeatedProduct(long n, double x) {
+    double r = 1;
+    for (long k = 0; k < n; ++k) r = static_cast<double>(static_cast<long double>(r) * x);
+    return r;
+}
 
 inline std::string ShowNumber(double v) {
     char buffer[40];

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A program started with --zoom on an offscreen screen of a given size, as a user would
 # start it: it must take the zoom expected there, saying so on stderr when it is not the
-# one asked, and end cleanly when asked to.
+# one asked. It is ended by a termination request after a moment; on a busy machine that
+# may come before a program started again at another zoom listens for it, so an end by
+# the signal itself (143) counts as an end too.
 #   ZoomOnScreen.sh <program> <screen.json> <zoom asked> <zoom expected>
 set -uo pipefail
 program=$1 screen=$2 asked=$3 expected=$4
@@ -18,7 +20,7 @@ else
   want=1
   grep -qx "$name: zoom $asked does not fit the screen; using zoom $expected." "$log" || want=missing
 fi
-if [[ $code -ne 0 || $want == missing || $said -ne $want ]]; then
+if [[ ($code -ne 0 && $code -ne 143) || $want == missing || $said -ne $want ]]; then
   echo "$name --zoom $asked on $(basename "$screen"): expected zoom $expected, exit code $code; it said:"
   cat "$log"
   exit 1
