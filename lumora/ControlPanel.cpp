@@ -171,12 +171,12 @@ void TControl_Panel::Funkce() {
 }
 
 void TControl_Panel::Param() {
-    TParametricCurve curve(*Draw2D, {.X = *EditX, .Y = *EditY, .T1 = *Editt1, .T2 = *Editt2});
+    TParametricCurve curve(*Draw2D, {.X = *EditX, .Y = *EditY}, {.T1 = *Editt1, .T2 = *Editt2});
     DrawingRun(curve);
 }
 
 void TControl_Panel::Polar() {
-    TPolarCurve curve(*Draw2D, {.R = *Edit_Polar, .T1 = *Editt1_Pol, .T2 = *Editt2_pol});
+    TPolarCurve curve(*Draw2D, {.R = *Edit_Polar}, {.T1 = *Editt1_Pol, .T2 = *Editt2_pol});
     DrawingRun(curve);
 }
 

@@ -98,7 +98,7 @@ bool TFunctionCurve::Sample(TWorldPoint& p) {
 
 bool TParameterCurve::ReadInterval() {
     double t1 = 0, t2 = 0;
-    if (!draw2D_.ReadField(t1_, t1) || !draw2D_.ReadField(t2_, t2)) return false;
+    if (!draw2D_.ReadField(interval_.T1, t1) || !draw2D_.ReadField(interval_.T2, t2)) return false;
     if (t1 == t2) {
         Refuse(draw2D_, messages::EmptyInterval);
         return false;
@@ -108,8 +108,8 @@ bool TParameterCurve::ReadInterval() {
 
 double& TParameterCurve::Variable() { return draw2D_.VarT; }
 
-TParametricCurve::TParametricCurve(graph2d::TDraw2D& draw2D, const TFields& fields)
-    : TParameterCurve(draw2D, fields.T1, fields.T2), fields_(fields), x_(draw2D), y_(draw2D) {}
+TParametricCurve::TParametricCurve(graph2d::TDraw2D& draw2D, const TFields& fields, const TInterval& interval)
+    : TParameterCurve(draw2D, interval), fields_(fields), x_(draw2D), y_(draw2D) {}
 
 void TParametricCurve::ReadFormulas() {
     x_.Compile(fields_.X.Text());
@@ -118,8 +118,8 @@ void TParametricCurve::ReadFormulas() {
 
 bool TParametricCurve::Sample(TWorldPoint& p) { return Value(x_, p.x) && Value(y_, p.y); }
 
-TPolarCurve::TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields)
-    : TParameterCurve(draw2D, fields.T1, fields.T2), fields_(fields), r_(draw2D) {}
+TPolarCurve::TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields, const TInterval& interval)
+    : TParameterCurve(draw2D, interval), fields_(fields), r_(draw2D) {}
 
 void TPolarCurve::ReadFormulas() { r_.Compile(fields_.R.Text()); }
 

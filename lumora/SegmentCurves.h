@@ -60,24 +60,27 @@ private:
 // The curves in t with their interval t1 ... t2 in steps of 1/500 of it.
 class TParameterCurve : public TSegmentCurve {
 public:
+    // The fields of the interval's ends.
+    struct TInterval {
+        const graph2d::TEdit &T1, &T2;
+    };
     bool ReadInterval() override;
 
 protected:
-    TParameterCurve(graph2d::TDraw2D& draw2D, const graph2d::TEdit& t1, const graph2d::TEdit& t2)
-        : TSegmentCurve(draw2D), t1_(t1), t2_(t2) {}
+    TParameterCurve(graph2d::TDraw2D& draw2D, const TInterval& interval) : TSegmentCurve(draw2D), interval_(interval) {}
     double& Variable() override;
 
 private:
-    const graph2d::TEdit &t1_, &t2_;
+    TInterval interval_;
 };
 
 // x = X(t), y = Y(t).
 class TParametricCurve : public TParameterCurve {
 public:
     struct TFields {
-        const graph2d::TEdit &X, &Y, &T1, &T2;
+        const graph2d::TEdit &X, &Y;
     };
-    TParametricCurve(graph2d::TDraw2D& draw2D, const TFields& fields);
+    TParametricCurve(graph2d::TDraw2D& draw2D, const TFields& fields, const TInterval& interval);
 
 private:
     void ReadFormulas() override;
@@ -90,9 +93,9 @@ private:
 class TPolarCurve : public TParameterCurve {
 public:
     struct TFields {
-        const graph2d::TEdit &R, &T1, &T2;
+        const graph2d::TEdit& R;
     };
-    TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields);
+    TPolarCurve(graph2d::TDraw2D& draw2D, const TFields& fields, const TInterval& interval);
 
 private:
     void ReadFormulas() override;

@@ -67,8 +67,6 @@ void TDraw2D::DrawPolyline(const graph2d::TPointList& points, std::uint16_t coun
     }
 }
 
-TWorldPoint TDraw2D::PixelWorld(std::int32_t column, std::int32_t row) const { return {WorldX(column), WorldY(row)}; }
-
 void TDraw2D::SetPoint(const graph2d::TMouseDown& down) {
     if (PointCount >= MaxNodes) {
         graph2d::App().ShowErrorBox(this, TooManyPointsText);

@@ -39,10 +39,8 @@ public:
     // point there joins the set and is marked with a green cross. A set holds as many
     // points as one polynomial takes (MaxNodes); a press beyond that is refused with a
     // message.
+    // The point set is the window's PixelWorld, the same the coordinate readout shows.
     void SetPoint(const graph2d::TMouseDown& down);
-    // The point a press on the pixel sets: the truncating mapping taken back from the
-    // pixel's column and row. The coordinate readout shows the same.
-    graph2d::TWorldPoint PixelWorld(std::int32_t column, std::int32_t row) const override;
 
 protected:
     graph2d::TAxisLook AxisLook() const override { return graph2d::NodrelAxisLook; }

@@ -55,11 +55,15 @@ TCoordinateReadout::TCoordinateReadout(QWidget& plotWindow)
     hide();
 }
 
+// The place does not follow the pointer: it is sought again only when the readout comes
+// up or its text takes another size, not on every move.
 void TCoordinateReadout::Show(const QString& text) {
     setText(text);
+    const QSize size = sizeHint();
+    if (isVisible() && size == this->size()) return;
     const QScreen* screen = plotWindow_.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    setGeometry(ReadoutPlace(plotWindow_.frameGeometry(), sizeHint(), OtherWindows(*this), available));
+    setGeometry(ReadoutPlace(plotWindow_.frameGeometry(), size, OtherWindows(*this), available));
     if (!isVisible()) show();
 }
 

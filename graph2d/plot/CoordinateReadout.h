@@ -15,7 +15,8 @@ class TCoordinateReadout : public QLabel {
 public:
     // Belongs to plotWindow and goes with it; starts hidden.
     explicit TCoordinateReadout(QWidget& plotWindow);
-    // Shows the text at a free place next to the plot window.
+    // Shows the text at a free place next to the plot window; a visible readout whose
+    // size stays keeps its place.
     void Show(const QString& text);
 
 private:

@@ -6,12 +6,12 @@
 namespace graph2d {
 
 TDraw2D::TDraw2D(const TPlotForm& form, const TPlotSettings& settings)
-    : TPlotWindow(form, TMapping{}, settings.Segment), settings_(settings) {}
+    : TPlotWindow(form, TMapping{}, settings.Segment), clear_(settings.Clear), axisGrid_(settings.AxisGrid) {}
 
 void TDraw2D::ClearPlot(TColor c) {
     TCanvas& canvas = Canvas();
     const int w = PlotWidth(), h = PlotHeight();
-    if (settings_.Clear == TClearForm::Framed) {
+    if (clear_ == TClearForm::Framed) {
         canvas.PenColor = DialogColor;
         canvas.BrushColor = c;
         canvas.Rectangle(0, 0, w - 1, h - 1);
@@ -53,7 +53,7 @@ void TDraw2D::DrawPolyline(const TPointList& points, std::uint16_t n, TColor c) 
 
 TAxisLook TDraw2D::AxisLook() const {
     TAxisLook look;
-    if (settings_.AxisGrid) look.Grid = TWorldRect{ViewX1, ViewX2, ViewY1, ViewY2};
+    if (axisGrid_) look.Grid = TWorldRect{ViewX1, ViewX2, ViewY1, ViewY2};
     return look;
 }
 

@@ -42,8 +42,6 @@ public:
     std::string ErrorText;
     TColor DialogColor = Black;  // pen of the framed ClearPlot: the colour dialog's current colour
 
-    const TPlotSettings& Settings() const { return settings_; }
-
     void ClearPlot(TColor c);
     void PutPixel(std::int32_t column, std::int32_t row, TColor c);
     void PutPixel(const TWorldPoint& p, TColor c);
@@ -67,7 +65,9 @@ protected:
     TAxisLook AxisLook() const override;
 
 private:
-    TPlotSettings settings_;
+    // Of the settings only these stay here; the segment form goes to the shell.
+    TClearForm clear_;
+    bool axisGrid_;
 };
 
 // Shows a pending message of the engine in the error box; true when there was one.

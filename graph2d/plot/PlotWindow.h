@@ -57,9 +57,9 @@ public:
     TPixelPoint ScreenPoint(const TWorldPoint& p) const { return Mapping.ScreenPoint(p); }
     double WorldX(std::int32_t px) const { return Mapping.WorldX(px); }
     double WorldY(std::int32_t py) const { return Mapping.WorldY(py); }
-    // The world point a pixel of the plot stands for, as the readout shows it; a window
-    // whose clicks set points answers with its click's rule.
-    virtual TWorldPoint PixelWorld(std::int32_t column, std::int32_t row) const;
+    // The world point a pixel of the plot stands for: the mapping taken back from the
+    // pixel's column and row. The readout shows it; nodrel's press sets it.
+    TWorldPoint PixelWorld(std::int32_t column, std::int32_t row) const;
 
     // Releases Panel1 and Image1 from following their parents, makes the bitmap w × h
     // and shows the window.

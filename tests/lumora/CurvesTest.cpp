@@ -19,7 +19,7 @@ namespace {
 TEST_F(LumoraTest, TheDefaultFunctionGraph) {
     Click(*panel, "ButtonF");
     EXPECT_TRUE(platform.Boxes.empty());
-    const TPixels curve = GoldenPixels(golden::DefaultFunction);
+    const TPixelSet curve = GoldenPixels(golden::DefaultFunction);
     for (const auto& sample : {std::pair{36, 326}, {328, RowOf1}, {438, 33}}) EXPECT_TRUE(curve.count(sample));
     TExpectedPlot expected;
     expected.StandardAxes();
@@ -33,10 +33,10 @@ TEST_F(LumoraTest, TheDefaultFunctionGraph) {
 // t = -3 pi at (-0.1518, 0), pixel (322.5, 326), and after 250 steps, t = 0, at (1, 0),
 // pixel (364.4, 326).
 TEST_F(LumoraTest, TheDefaultParametricAndPolarCurves) {
-    const TPixels rose = GoldenPixels(golden::DefaultRose), spiral = GoldenPixels(golden::DefaultSpiral);
+    const TPixelSet rose = GoldenPixels(golden::DefaultRose), spiral = GoldenPixels(golden::DefaultSpiral);
     struct {
         const char* Button;
-        const TPixels& Curve;
+        const TPixelSet& Curve;
         std::vector<std::pair<int, int>> Samples;
     } cases[] = {
         {"ButtonX", rose, {{328, 326}, {580, 144}}},
@@ -67,7 +67,7 @@ TEST_F(LumoraTest, TheDefaultParametricAndPolarCurves) {
 TEST_F(LumoraTest, AReversedIntervalDrawsOneSegment) {
     struct {
         const char *Field1, *Field2, *Button;
-        TPixels Segment;
+        TPixelSet Segment;
     } cases[] = {
         {"EditDefX1", "EditDefX2", "ButtonF", {{401, 181}, {401, 180}, {401, 179}, {402, 178}}},
         {"Editt1", "Editt2", "ButtonX", {{431, 550}, {430, 549}, {429, 549}}},
@@ -97,7 +97,7 @@ TEST_F(LumoraTest, ADomainErrorEndsTheRunWithTheCurveSoFar) {
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Záporný argument odmocniny"});
     EXPECT_EQ(platform.ProcessCount, 0);
     EXPECT_EQ(platform.RepaintCount, repaints);
-    const TPixels curve = GoldenPixels(golden::SqrtUpToTwo);
+    const TPixelSet curve = GoldenPixels(golden::SqrtUpToTwo);
     EXPECT_TRUE(curve.count({399, 317}));
     TExpectedPlot expected;
     expected.StandardAxes();
@@ -155,7 +155,7 @@ TEST_F(LumoraTest, ASegmentWithoutAPixelIsLeftOut) {
     Click(*panel, "ButtonF");
     EXPECT_TRUE(platform.Boxes.empty());
     EXPECT_EQ(platform.ProcessCount, 2);
-    TPixels column;
+    TPixelSet column;
     for (int j = 0; j < 652; ++j) column.insert({328, j});
     TExpectedPlot expected;
     expected.Mark(column);

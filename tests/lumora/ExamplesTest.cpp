@@ -164,7 +164,7 @@ TEST_F(ExamplesTest, AnExampleSetsWhatItListsAndLeavesTheRest) {
         EXPECT_EQ(Draw2D->CurveColor, colour);
         EXPECT_EQ(panel->ColorIndicator->Bitmap().Get(0, 0), colour);
         EXPECT_EQ(panel->ColorIndicator->Bitmap().Get(64, 21), colour);
-        EXPECT_EQ(PixelsWith(Marker), (c.Cleared ? TPixels{} : TPixels{{100, 100}}));
+        EXPECT_EQ(PixelsWith(Marker), (c.Cleared ? TPixelSet{} : TPixelSet{{100, 100}}));
         EXPECT_EQ(PixelsWith(White).size(), 656u * 652 - (c.Cleared ? 0 : 1));  // nothing drawn
         EXPECT_EQ(platform.ProcessCount, 0);
     }
@@ -178,7 +178,7 @@ TEST_F(ExamplesTest, TheFirstExampleDrawsTheAsymptotesOfTan) {
     Click(*panel, "Button0");
     EXPECT_TRUE(platform.Boxes.empty());
     EXPECT_EQ(platform.ProcessCount, 7);
-    TPixels lines;
+    TPixelSet lines;
     for (int c : {41, 156, 270, 385, 499, 614}) lines.merge(MarkableColumn(c));  // floor((x + 9) · 656/18)
     EXPECT_EQ(PixelsWith(TColor{0, 150, 0}), lines);
     EXPECT_TRUE(RowsWith(AxisRed).empty());
@@ -200,8 +200,8 @@ TEST_F(ExamplesTest, TheEllipseAndHyperbolaSeries) {
     SavePlot("lumora-examples-8-11.png");
     constexpr double Pixel = 18.0 / 652;  // a little more than a pixel's width
     EXPECT_GT(PixelsWith(Ellipse).size(), 500u);
-    const TPixels hyperbola = PixelsWith(Hyperbola), conjugate = PixelsWith(Conjugate);
-    const TPixels asymptotes = PixelsWith(Asymptotes);
+    const TPixelSet hyperbola = PixelsWith(Hyperbola), conjugate = PixelsWith(Conjugate);
+    const TPixelSet asymptotes = PixelsWith(Asymptotes);
     EXPECT_GT(hyperbola.size(), 500u);
     EXPECT_GT(conjugate.size(), 500u);
     EXPECT_GT(asymptotes.size(), 500u);
@@ -224,7 +224,7 @@ TEST_F(ExamplesTest, TheHeartSeries) {
     EXPECT_TRUE(platform.Boxes.empty());
     SavePlot("lumora-examples-14-15.png");
     auto worldY = [](int row) { return 3 - row * 11.0 / 652; };
-    const TPixels upper = PixelsWith(Upper), lower = PixelsWith(Lower);
+    const TPixelSet upper = PixelsWith(Upper), lower = PixelsWith(Lower);
     ASSERT_GT(upper.size(), 300u);
     ASSERT_GT(lower.size(), 300u);
     for (const auto& [c, j] : upper) ASSERT_GT(worldY(j), -0.5) << c << "," << j;

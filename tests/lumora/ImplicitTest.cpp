@@ -22,15 +22,15 @@ double WorldY(int j) { return -9 + (651 - j) / PerUnitY; }
 // The column whose grid point lies just left of x.
 int ColumnLeftOf(double x) { return static_cast<int>(std::floor((x + 9) * PerUnitX)); }
 
-TPixels Column(int c) { return MarkableColumn(c); }
-TPixels Row(int j) { return MarkableRow(j); }
+TPixelSet Column(int c) { return MarkableColumn(c); }
+TPixelSet Row(int j) { return MarkableRow(j); }
 
 // A pixel is marked where F changes sign towards the point above it or to its right,
 // by a product above -100; row 0 and the last column never are.
 TEST_F(LumoraTest, TheSignChangesThatMarkAPixel) {
     const struct {
         const char* Formula;
-        TPixels Marked;
+        TPixelSet Marked;
     } cases[] = {
         {"x-1", Column(364)},        // x = 0.9878 there, 1.0152 to its right
         {"x-8.96", Column(654)},     // 8.9451, 8.9726
@@ -57,8 +57,8 @@ TEST_F(LumoraTest, TheSignChangesThatMarkAPixel) {
 
 // The 4-connected pixels reached from (column, row) without crossing a marked one; empty
 // when the region reaches the edge of the plot.
-TPixels EnclosedRegion(const TPixels& marked, int column, int row) {
-    TPixels region{{column, row}};
+TPixelSet EnclosedRegion(const TPixelSet& marked, int column, int row) {
+    TPixelSet region{{column, row}};
     std::deque<std::pair<int, int>> open{{column, row}};
     while (!open.empty()) {
         const auto [c, j] = open.front();
@@ -77,7 +77,7 @@ TEST_F(LumoraTest, TheEllipseIsClosedAndWithinAPixelOfTheTrueOne) {
     Click(*panel, "RadioButton3");
     Click(*panel, "Button0");
     EXPECT_TRUE(platform.Boxes.empty());
-    const TPixels marked = PixelsWith(Blue);
+    const TPixelSet marked = PixelsWith(Blue);
     ASSERT_GT(marked.size(), 500u);
     for (const auto& [c, j] : marked) {
         const double x = WorldX(c), y = WorldY(j);
@@ -89,7 +89,7 @@ TEST_F(LumoraTest, TheEllipseIsClosedAndWithinAPixelOfTheTrueOne) {
         }
         ASSERT_LE(nearest, 1.02) << c << "," << j;
     }
-    const TPixels inside = EnclosedRegion(marked, 328, 326);
+    const TPixelSet inside = EnclosedRegion(marked, 328, 326);
     const double area = Pi * 4 * 3 * PerUnitX * PerUnitY;
     EXPECT_NEAR(static_cast<double>(inside.size()), area, 0.04 * area);
 }
@@ -99,7 +99,7 @@ TEST_F(LumoraTest, TheEllipseIsClosedAndWithinAPixelOfTheTrueOne) {
 TEST_F(LumoraTest, TheBranchesOfTanHaveNoLinesAtThePoles) {
     Click(*panel, "Button0");
     EXPECT_TRUE(platform.Boxes.empty());
-    const TPixels marked = PixelsWith(Blue);
+    const TPixelSet marked = PixelsWith(Blue);
     std::vector<int> poles;
     for (int k = -3; k <= 2; ++k) poles.push_back(ColumnLeftOf((2 * k + 1) * Pi / 2));
     ASSERT_EQ(poles, (std::vector<int>{41, 156, 270, 385, 499, 614}));

@@ -32,11 +32,11 @@ inline constexpr TColor Blue{0, 0, 200}, AxisRed{255, 0, 0}, White{255, 255, 255
 inline constexpr int RowOf1 = 290, RowOf2 = 254, RowOf3 = 217, RowOf4 = 181;
 
 // The pixels of one colour, as (column, row).
-using TPixels = std::set<std::pair<int, int>>;
+using testing_support::TPixelSet;
 
 // A golden picture of GoldenCurves.h as pixels.
-inline TPixels GoldenPixels(std::string_view dump) {
-    TPixels pixels;
+inline TPixelSet GoldenPixels(std::string_view dump) {
+    TPixelSet pixels;
     std::istringstream lines{std::string(dump)};
     std::string line;
     while (std::getline(lines, line)) {
@@ -74,7 +74,7 @@ public:
         Plot.DrawYAxis(-9, 9, 0, AxisRed);
         Plot.DrawHorizontal(-9, 9, 0, AxisRed);
     }
-    void Mark(const TPixels& pixels, TColor c = Blue) {
+    void Mark(const TPixelSet& pixels, TColor c = Blue) {
         for (const auto& [column, row] : pixels) Plot.PutPixel(column, row, c);
     }
     graph2d::TDraw2D Plot;
@@ -105,17 +105,17 @@ inline std::set<int> RowsWith(TColor c) {
     return rows;
 }
 
-inline TPixels PixelsWith(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
+inline TPixelSet PixelsWith(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
 
 // The pixels of a column, or of a row, that an implicit curve can mark in lumora's plot:
 // rows 1 ... 651, columns 0 ... 654.
-inline TPixels MarkableColumn(int c) {
-    TPixels pixels;
+inline TPixelSet MarkableColumn(int c) {
+    TPixelSet pixels;
     for (int j = 1; j < 652; ++j) pixels.insert({c, j});
     return pixels;
 }
-inline TPixels MarkableRow(int j) {
-    TPixels pixels;
+inline TPixelSet MarkableRow(int j) {
+    TPixelSet pixels;
     for (int c = 0; c < 655; ++c) pixels.insert({c, j});
     return pixels;
 }

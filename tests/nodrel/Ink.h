@@ -3,22 +3,19 @@
 #include "nodrel/Graph2D_Inter.h"
 #include "tests/support/Pixels.h"
 
-#include <set>
-#include <utility>
-
 namespace nodrel::testing {
 
-using TPixels = std::set<std::pair<int, int>>;  // (column, row)
+using testing_support::TPixelSet;  // (column, row)
 
 inline constexpr graph2d::TColor Green{0, 200, 0}, Blue{0, 0, 200}, AxisRed{200, 0, 0};
 
-inline TPixels InkOf(const TDraw2D& window, graph2d::TColor c) {
+inline TPixelSet InkOf(const TDraw2D& window, graph2d::TColor c) {
     return testing_support::PixelsOf(window.Image1->Bitmap, c);
 }
 
 // A marker of half size 10: both strokes with both ends.
-inline TPixels Cross(int x, int y) {
-    TPixels p;
+inline TPixelSet Cross(int x, int y) {
+    TPixelSet p;
     for (int d = -10; d <= 10; ++d) {
         p.insert({x + d, y});
         p.insert({x, y + d});
@@ -26,8 +23,8 @@ inline TPixels Cross(int x, int y) {
     return p;
 }
 
-inline TPixels RowRun(int y, int x1, int x2) {
-    TPixels p;
+inline TPixelSet RowRun(int y, int x1, int x2) {
+    TPixelSet p;
     for (int x = x1; x <= x2; ++x) p.insert({x, y});
     return p;
 }

@@ -33,8 +33,8 @@ protected:
         for (const auto& [x, y] : pixels) testing_support::PressMouse(*Draw2D->Image1, x, y);
     }
     void Draw() { Click(*panel, "Button2"); }
-    TPixels Curve(TColor c = Blue) const { return InkOf(*Draw2D, c); }
-    static void ExpectAll(const TPixels& ink, const std::vector<std::pair<int, int>>& pixels) {
+    TPixelSet Curve(TColor c = Blue) const { return InkOf(*Draw2D, c); }
+    static void ExpectAll(const TPixelSet& ink, const std::vector<std::pair<int, int>>& pixels) {
         for (const auto& p : pixels) EXPECT_TRUE(ink.count(p)) << p.first << "," << p.second;
     }
     ScriptedPlatform platform;
@@ -66,9 +66,9 @@ TEST_F(NodrelTest, StartsWithItsTwoWindowsAsDesigned) {
     EXPECT_EQ(Draw2D->ViewX1.Double(), -5.0);
     EXPECT_EQ(Draw2D->ViewY2.Double(), 6.0);
     // The axes in red through the middle; the y axis leaves out its end pixel at row 0.
-    TPixels axes = RowRun(250, 0, 499);
+    TPixelSet axes = RowRun(250, 0, 499);
     for (int y = 1; y < 500; ++y) axes.insert({250, y});
-    const TPixels red = InkOf(*Draw2D, AxisRed);
+    const TPixelSet red = InkOf(*Draw2D, AxisRed);
     EXPECT_TRUE(std::includes(red.begin(), red.end(), axes.begin(), axes.end()));
     EXPECT_EQ(Draw2D->Image1->Bitmap.Get(250, 0), White);
 }
@@ -94,7 +94,7 @@ TEST_F(NodrelTest, OnePointGivesAHorizontalLineAcrossTheView) {
 TEST_F(NodrelTest, TwoPointsGiveTheLineThroughThemAcrossTheView) {
     Press({{150, 300}, {350, 200}});
     Draw();
-    const TPixels ink = Curve();
+    const TPixelSet ink = Curve();
     // Every eleventh sample, and the last.
     ExpectAll(ink, {{0, 375},   {27, 361},  {55, 347},  {82, 333},  {110, 320}, {137, 306}, {165, 292},
                     {192, 278}, {220, 264}, {247, 251}, {275, 237}, {302, 223}, {330, 209}, {357, 196},
@@ -109,7 +109,7 @@ TEST_F(NodrelTest, TwoPointsGiveTheLineThroughThemAcrossTheView) {
 TEST_F(NodrelTest, ThreePointsOnAParabolaDrawItWhereItStaysInside) {
     Press({{190, 190}, {250, 250}, {340, 115}});
     Draw();
-    const TPixels ink = Curve();
+    const TPixelSet ink = Curve();
     ExpectAll(
         ink,
         {{127, 0},   {130, 10},  {132, 19},  {135, 29},  {137, 39},  {140, 48},  {142, 57},  {145, 66},  {147, 74},
@@ -133,7 +133,7 @@ TEST_F(NodrelTest, AWildPolynomialDrawsWhatLiesInsideWithoutAFault) {
     Press({{20, 100}, {24, 400}, {28, 100}, {32, 400}, {36, 100}, {40, 400}, {44, 100}, {48, 400}});
     Draw();
     EXPECT_TRUE(platform.Boxes.empty());
-    const TPixels ink = Curve();
+    const TPixelSet ink = Curve();
     ExpectAll(ink, {{25, 115}, {27, 42}, {30, 343}, {32, 376}, {35, 159}, {37, 118}, {40, 399}, {42, 468}});
     EXPECT_EQ(ink.begin()->first, 25);
     EXPECT_EQ(ink.rbegin()->first, 42);
@@ -143,7 +143,7 @@ TEST_F(NodrelTest, AWildPolynomialDrawsWhatLiesInsideWithoutAFault) {
 TEST_F(NodrelTest, DrawTwiceAsksForPointsTheSecondTime) {
     Press({{100, 200}});
     Draw();
-    const TPixels first = Curve();
+    const TPixelSet first = Curve();
     Draw();
     ASSERT_EQ(platform.Boxes.size(), 1u);
     EXPECT_EQ(platform.Boxes[0].Text, "Set Points by Mouse!");
@@ -165,7 +165,7 @@ TEST_F(NodrelTest, TheColourChosenBeforeDrawIsTheCurvesNotTheMarkers) {
     Draw();
     EXPECT_TRUE(Curve(Blue).empty());
     EXPECT_EQ(Curve(Chosen), RowRun(99, 0, 497));
-    TPixels marker = Cross(100, 100);
+    TPixelSet marker = Cross(100, 100);
     marker.erase({100, 99});
     EXPECT_EQ(Curve(Green), marker);
 }
@@ -190,7 +190,7 @@ TEST_F(NodrelTest, TwoPointsInOneColumnFaultUntilClear) {
 }
 
 TEST_F(NodrelTest, ClearWipesMarkersAndCurvesAndRedrawsTheAxes) {
-    const TPixels axesAtStart = InkOf(*Draw2D, AxisRed);
+    const TPixelSet axesAtStart = InkOf(*Draw2D, AxisRed);
     Press({{100, 200}, {300, 300}});
     Draw();
     Press({{400, 400}});

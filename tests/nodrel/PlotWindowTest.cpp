@@ -78,7 +78,7 @@ const TClick Clicks[] = {
 
 TEST_F(NodrelPlotWindowTest, PressesOfAnyButtonStorePointsAndMarkThemWithGreenCrosses) {
     EXPECT_EQ(window->Image1->cursor().shape(), Qt::CrossCursor);
-    TPixels crosses;
+    TPixelSet crosses;
     int i = 0;
     for (const TClick& c : Clicks) {
         Press(c.X, c.Y, c.Button);
@@ -104,7 +104,7 @@ TEST_F(NodrelPlotWindowTest, ADoubleClickSetsTwoPoints) {
 // and leaves neither a point nor a cross.
 TEST_F(NodrelPlotWindowTest, TheTwentySecondPointIsRefused) {
     for (int i = 0; i < 21; ++i) Press(20 + 20 * i, 100);
-    const TPixels before = InkOf(*window, Green);
+    const TPixelSet before = InkOf(*window, Green);
     Press(250, 400);
     EXPECT_EQ(window->PointCount, 21);
     EXPECT_EQ(window->Points1[21].x, 0.0);
@@ -122,7 +122,7 @@ TEST_F(NodrelPlotWindowTest, APolylineLeavesOutWholeEverySegmentWithAnEndOutside
     const TWorldPoint points[] = {{-4, 0}, {-2, 0}, {-2, 7}, {2, 0}, {4, 0}, {4.5, 1e30}, {4.9, 0}};
     for (std::size_t k = 0; k < std::size(points); ++k) list[k] = points[k];
     window->DrawPolyline(list, std::size(points), Blue);
-    TPixels expected = RowRun(250, 50, 150);
+    TPixelSet expected = RowRun(250, 50, 150);
     expected.merge(RowRun(250, 350, 450));
     EXPECT_EQ(InkOf(*window, Blue), expected);
     EXPECT_TRUE(platform.Boxes.empty());

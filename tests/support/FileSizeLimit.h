@@ -6,7 +6,7 @@
 
 #include <csignal>
 
-namespace testsupport {
+namespace testing_support {
 
 class TFileSizeLimit {
 public:
@@ -29,4 +29,4 @@ private:
     void (*oldSignal_)(int);
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

@@ -1,10 +1,12 @@
 #pragma once
 // The pixels of a bitmap in one colour, as (column, row) pairs, so that pictures are
-// compared as sets.
+// compared as sets; and a pattern to fill a bitmap with, so that a copy of it can be
+// checked pixel by pixel.
 
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Color.h"
 
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -18,6 +20,20 @@ inline TPixelSet PixelsOf(const graph2d::TBitmap24& bitmap, graph2d::TColor c) {
         for (int x = 0; x < bitmap.Width(); ++x)
             if (bitmap.Get(x, y) == c) pixels.insert({x, y});
     return pixels;
+}
+
+// A colour per pixel unlike its neighbours' (blue steps by 7 along a row and by 3 down
+// a column, red and green scatter), so that any blending or shift shows.
+inline graph2d::TColor Pattern(int x, int y) {
+    const std::uint32_t h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
+    return {static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
+            static_cast<std::uint8_t>(x * 7 + y * 3)};
+}
+
+// Every pixel of the bitmap in its Pattern colour.
+inline void PaintPattern(graph2d::TBitmap24& bitmap) {
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x) bitmap.Set(x, y, Pattern(x, y));
 }
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/PlotForms.h"
 #include "nodrel/ControlPanel.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -120,18 +120,10 @@ TEST(ZoomChoice, TheProgramsScaleReplacesTheSessions) {
     EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1");
 }
 
-// A colour per pixel unlike its neighbours' (blue steps by 7 along a row and by 3 down
-// a column, red and green scatter), so that any blending or shift shows.
-graph2d::TColor Pattern(int x, int y) {
-    const std::uint32_t h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
-    return {static_cast<std::uint8_t>(h >> 24), static_cast<std::uint8_t>(h >> 16),
-            static_cast<std::uint8_t>(x * 7 + y * 3)};
-}
+using testing_support::Pattern;
 
 void PaintPattern(graph2d::TImage& image) {
-    graph2d::TBitmap24& bitmap = image.Bitmap;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x) bitmap.Set(x, y, Pattern(x, y));
+    testing_support::PaintPattern(image.Bitmap);
     image.update();
 }
 

@@ -10,6 +10,7 @@
 #include "nodrel/Graph2D_Inter.h"
 #include "orbanel/ControlPanel.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
@@ -25,8 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -38,6 +37,7 @@ namespace {
 using graph2d::TColor;
 using graph2d::TLanguage;
 using graph2d::TPlotWindow;
+using testing_support::Pattern;
 using testing_support::ScriptedPlatform;
 using TWindows = std::vector<std::unique_ptr<QWidget>>;
 
@@ -68,12 +68,6 @@ const TProgram Programs[] = {
     {"zitbel", Make<zitbel::TForm1>, [] { return zitbel::Draw2D; }, TLanguage::English},
 };
 
-// Every channel of every pixel from its own column and row; no two neighbours alike.
-TColor Pattern(int x, int y) {
-    return {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 5 + 3 * x + 1),
-            static_cast<std::uint8_t>(x ^ (y * 3))};
-}
-
 // The first pixel where the image differs from the pattern, or "" when none does.
 std::string FirstDifference(const QImage& image, int width, int height) {
     if (image.width() != width || image.height() != height)
@@ -101,11 +95,7 @@ protected:
     void TearDown() override {
         while (!windows.empty()) windows.pop_back();
     }
-    void PaintPattern() {
-        graph2d::TBitmap24& bitmap = plot->Image1->Bitmap;
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x) bitmap.Set(x, y, Pattern(x, y));
-    }
+    void PaintPattern() { testing_support::PaintPattern(plot->Image1->Bitmap); }
     // A key pressed with Ctrl while the plot window is the active window.
     void PressCtrl(Qt::Key key) {
         plot->activateWindow();
@@ -155,7 +145,7 @@ TEST_P(ProgramPlotWindow, CancellingTheSaveDialogWritesNothing) {
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
-using testsupport::TFileSizeLimit;
+using testing_support::TFileSizeLimit;
 
 TEST_P(ProgramPlotWindow, AFailedSaveKeepsTheOldFileAndSaysSoInTheProgramsLanguage) {
     PaintPattern();
@@ -260,10 +250,6 @@ TEST(NodrelReadout, ShowsWhatAPressOnThePixelSets) {
     EXPECT_EQ(shown.y, plot.Points1[0].y);
 }
 
-}  // namespace
-
-namespace {
-
 // flokat waits for "Continue" between steps, letting messages be processed: the keys
 // work there too, on the picture as it stands, and the drawing goes on afterwards.
 TEST(PictureKeysDuringADrawing, CopyAndSaveWhileFlokatWaitsForContinue) {
@@ -294,10 +280,6 @@ TEST(PictureKeysDuringADrawing, CopyAndSaveWhileFlokatWaitsForContinue) {
     EXPECT_FALSE(copied.isNull());
     EXPECT_TRUE(platform.Boxes.empty());
 }
-
-}  // namespace
-
-namespace {
 
 // Under a projector zoom of 3 the device pixels of plot column 100 arrive at 100,
 // 100 1/3 and 100 2/3, which Qt rounds for the widget; each still reads column 100:

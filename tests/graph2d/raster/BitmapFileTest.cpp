@@ -155,7 +155,7 @@ TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
         WriteAll(Path("plot.bmp"), "old picture");
         std::optional<std::string> reason;
         {
-            const testsupport::TFileSizeLimit limit(room);
+            const testing_support::TFileSizeLimit limit(room);
             reason = SaveBitmapFile(bitmap, Path("plot.bmp"));
         }
         ASSERT_TRUE(reason.has_value()) << room;
