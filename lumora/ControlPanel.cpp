@@ -25,7 +25,8 @@ const TFontFace WindowFont{"Times New Roman", 21, true};
 const TFontFace FieldFont{"Times New Roman", 19, true};
 const TFontFace WideButtonFont{"Times New Roman", 21, true};  // "f(x) =" is the widest caption
 const TFontFace ButtonFont{"Times New Roman", 24, true};
-const graph2d::TControlForm Form{"Lumora", 1, 0, 428, 751, WindowFont, std::nullopt};
+const graph2d::TControlForm Form{
+    "Lumora", 1, 0, 428, 751, WindowFont, std::nullopt, graph2d::TExitKind::EndsAtOnce, graph2d::TLanguage::Czech};
 
 graph2d::TEdit* Field(QWidget& parent, const char* name, const char* text, graph2d::TPlace place) {
     graph2d::TEdit* edit = AddEdit(parent, name, QString::fromUtf8(text), place);
@@ -139,15 +140,13 @@ void TControl_Panel::Setting() {
     row.Settings.AxisGrid = true;
     row.Caption = "Lumora";
     CreatePlotWindow(row);
-    Draw2D->Language = graph2d::TLanguage::Czech;
     Draw2D->Dialect.Trunc = true;
     Draw2D->CurveColor = {0, 0, 200};
-    ColorIndicator->Fill(Draw2D->CurveColor);
-    ColorIndicator->OnSet = [](graph2d::TColor c) { Draw2D->CurveColor = c; };
+    ColorIndicator->Bind(Draw2D->CurveColor);
 }
 
 // Applies from the next curve on, also to a family that pauses.
-void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator); }
+void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, *ColorIndicator); }
 
 void TControl_Panel::Clear() {
     Draw2D->ClearPlot(graph2d::White);

@@ -43,8 +43,7 @@ void TControl_Panel::SetDraw2D() {
     DrawAxes();
     Draw2D->PointCount = 0;
     Draw2D->CurveColor = TColor{0, 0, 200};
-    ColorIndicator->Fill(Draw2D->CurveColor);
-    ColorIndicator->OnSet = [](TColor c) { Draw2D->CurveColor = c; };
+    ColorIndicator->Bind(Draw2D->CurveColor);
 }
 
 void TControl_Panel::DrawAxes() {
@@ -73,6 +72,6 @@ void TControl_Panel::ClearImage() {
     Draw2D->PointCount = 0;
 }
 
-void TControl_Panel::ChangeColor() { ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator); }
+void TControl_Panel::ChangeColor() { ColorDialog1.Choose(this, *ColorIndicator); }
 
 }  // namespace nodrel

@@ -8,7 +8,9 @@ TControl_Panel* Control_Panel = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
 
 namespace {
-const graph2d::TControlForm Form{"Control_Panel", 160, 52, 299, 457, {"MS Sans Serif", 11}, std::nullopt};
+const graph2d::TControlForm Form{
+    "Control_Panel",          160, 52, 299, 457, {"MS Sans Serif", 11}, std::nullopt, graph2d::TExitKind::EndsAtOnce,
+    graph2d::TLanguage::Czech};
 const graph2d::TFontFace FieldFont{"MS Sans Serif", 16, false, true};
 constexpr TColor AxisColor{200, 0, 0};
 
@@ -64,7 +66,6 @@ void TControl_Panel::SetDraw2D() {
     row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
     row.Caption = "Polar Curve";
     graph2d::TDraw2D& draw2D = CreatePlotWindow(row);
-    draw2D.Language = graph2d::TLanguage::Czech;
     draw2D.CurveColor = {0, 0, 200};
     ColorIndicator->Fill(draw2D.CurveColor);
     draw2D.DialogColor = draw2D.CurveColor;

@@ -21,7 +21,9 @@ constexpr TColor StartCurveColor{0, 0, 200}, StartDerivColor{0, 200, 0};
 constexpr int PlotSize = 498;
 constexpr std::uint8_t CrossSize = 5;
 
-const graph2d::TControlForm Form{"Derivace funkce", 5, 105, 327, 343, {"MS Sans Serif", 10}, std::nullopt};
+const graph2d::TControlForm Form{
+    "Derivace funkce",        5, 105, 327, 343, {"MS Sans Serif", 10}, std::nullopt, graph2d::TExitKind::EndsAtOnce,
+    graph2d::TLanguage::Czech};
 constexpr graph2d::TFontFace LabelFont{"MS Sans Serif", 15};
 
 // Text places are pixel sums; a pixel may lie anywhere in the 32-bit range, so the sums
@@ -85,13 +87,10 @@ void TControl_Panel::SetDraw2D() {
     row.Width = PlotSize;
     row.Height = PlotSize;
     CreatePlotWindow(row);
-    Draw2D->Language = graph2d::TLanguage::Czech;
     Draw2D->CurveColor = StartCurveColor;
     DerivColor = StartDerivColor;
-    FunctColor_Image->Fill(Draw2D->CurveColor);
-    DerivColor_Image->Fill(DerivColor);
-    FunctColor_Image->OnSet = [](graph2d::TColor c) { Draw2D->CurveColor = c; };
-    DerivColor_Image->OnSet = [this](graph2d::TColor c) { DerivColor = c; };
+    FunctColor_Image->Bind(Draw2D->CurveColor);
+    DerivColor_Image->Bind(DerivColor);
     ReadSettings();
 }
 
@@ -114,9 +113,9 @@ void TControl_Panel::Clear() {
     Draw2D->RepaintImage();
 }
 
-void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, Draw2D->CurveColor, *FunctColor_Image); }
+void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, *FunctColor_Image); }
 
-void TControl_Panel::DerivColorChange() { ColorDialog1.Choose(this, DerivColor, *DerivColor_Image); }
+void TControl_Panel::DerivColorChange() { ColorDialog1.Choose(this, *DerivColor_Image); }
 
 // On leaving EditX1: a running animation goes on from the new left end.
 void TControl_Panel::SetDer() {

@@ -16,7 +16,15 @@ TControl_Panel* Control_Panel = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
 
 namespace {
-const graph2d::TControlForm Form{"Control_Panel", 7, 8, 320, 559, {"MS Sans Serif", 16, false, true}, std::nullopt};
+const graph2d::TControlForm Form{"Control_Panel",
+                                 7,
+                                 8,
+                                 320,
+                                 559,
+                                 {"MS Sans Serif", 16, false, true},
+                                 std::nullopt,
+                                 graph2d::TExitKind::EndsAtOnce,
+                                 graph2d::TLanguage::Czech};
 constexpr TColor AxisRed{255, 0, 0};
 constexpr int PointWait = 50;  // milliseconds: the pace of the animation
 }  // namespace
@@ -72,11 +80,9 @@ void TControl_Panel::SetDraw2D() {
     row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
     row.Caption = "Parametric Curve";
     graph2d::TDraw2D& draw2D = CreatePlotWindow(row);
-    draw2D.Language = graph2d::TLanguage::Czech;
     draw2D.Dialect.ZeroBasePowerIsZero = true;
     draw2D.CurveColor = {0, 0, 200};
-    ColorIndicator->Fill(draw2D.CurveColor);
-    ColorIndicator->OnSet = [](graph2d::TColor c) { Draw2D->CurveColor = c; };
+    ColorIndicator->Bind(draw2D.CurveColor);
 }
 
 void TControl_Panel::Param_Curve() {
@@ -166,6 +172,6 @@ void TControl_Panel::Clear() {
     Draw2D->RepaintImage();
 }
 
-void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, Draw2D->CurveColor, *ColorIndicator); }
+void TControl_Panel::ColorChange() { ColorDialog1.Choose(this, *ColorIndicator); }
 
 }  // namespace vintra

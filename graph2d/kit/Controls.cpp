@@ -69,6 +69,11 @@ void TColorIndicator::Fill(TColor c) {
     update();
 }
 
+void TColorIndicator::Bind(TColor& target) {
+    Fill(target);
+    OnSet = [&target](TColor c) { target = c; };
+}
+
 void TColorIndicator::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
@@ -92,11 +97,11 @@ void TColorIndicator::mouseReleaseEvent(QMouseEvent* event) {
         RunHandler(OnClick);
 }
 
-void TColorDialog::Choose(QWidget* parent, TColor& target, TColorIndicator& indicator) {
+void TColorDialog::Choose(QWidget* parent, TColorIndicator& indicator) {
     const std::optional<TColor> chosen = App().ChooseColor(parent, Color);
     if (!chosen) return;
-    Color = target = *chosen;
-    indicator.Fill(*chosen);
+    Color = *chosen;
+    indicator.Set(*chosen);
 }
 
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& caption, TPlace place, THandlerKind kind,

@@ -70,8 +70,10 @@ public:
     TColor Color() const { return color_; }
     const TBitmap24& Bitmap() const { return bitmap_; }
     THandler OnClick;
-    // Where a colour set from outside the dialog (a lesson) goes besides the indicator.
+    // Where a colour set on the indicator (by the colour dialog or a lesson) goes besides it.
     std::function<void(TColor)> OnSet;
+    // Shows target's colour now and writes every colour set later into target.
+    void Bind(TColor& target);
     void Set(TColor c) {
         Fill(c);
         if (OnSet) OnSet(c);
@@ -93,9 +95,9 @@ private:
 // first), not on the drawing colour, and remembers a choice only when it is confirmed.
 class TColorDialog {
 public:
-    // A confirmed colour goes to target and to the indicator that shows it; a cancelled
-    // dialog changes nothing.
-    void Choose(QWidget* parent, TColor& target, TColorIndicator& indicator);
+    // A confirmed colour is set on the indicator, which passes it on to its target; a
+    // cancelled dialog changes nothing.
+    void Choose(QWidget* parent, TColorIndicator& indicator);
     TColor Color = Black;
 };
 

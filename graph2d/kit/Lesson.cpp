@@ -47,12 +47,6 @@ std::optional<int> ReadNumber(std::string_view text, int highest) {
     return value;
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
 TLessonProblem Refused(const TLessonLine& line, TValueKind takes, int limit = 0) {
     TLessonProblem problem = MakeProblem(TLessonFault::BadValue, line.Line, line.Key);
     problem.Value = line.Value;
@@ -63,7 +57,7 @@ TLessonProblem Refused(const TLessonLine& line, TValueKind takes, int limit = 0)
 
 // The setting for one control from its line, or the problem with the value.
 std::variant<TSetting, TLessonProblem> Read(QWidget& control, const TLessonLine& line) {
-    const std::string_view value = Trim(line.Value);
+    const std::string_view value = Trimmed(line.Value);
     if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
         const QString text = QString::fromStdString(line.Value);
         if (text.size() > edit->maxLength()) return Refused(line, TValueKind::Text, edit->maxLength());

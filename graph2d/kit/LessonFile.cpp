@@ -2,12 +2,13 @@
 
 #include "graph2d/kit/Lesson.h"
 #include "graph2d/kit/LessonMessages.h"
+#include "graph2d/platform/CommandLine.h"
 #include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
+#include "graph2d/raster/WholeFile.h"
 
 #include <QFile>
 #include <QKeySequence>
-#include <QSaveFile>
 #include <QShortcut>
 
 namespace graph2d {
@@ -29,17 +30,9 @@ std::optional<QByteArray> ReadBounded(const std::string& file) {
 
 }  // namespace
 
-TLessonRequest ChooseLessonFile(int argc, const char* const* argv) {
+TLessonRequest LessonOnCommandLine(int argc, const char* const* argv) {
     const std::string_view option = LessonOption;
-    std::optional<std::string_view> value;
-    bool given = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == option)
-            given = true, value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
-        else if (arg.starts_with(option) && arg[option.size()] == '=')
-            given = true, value = arg.substr(option.size() + 1);
-    }
+    const auto [given, value] = LastOption(argc, argv, option);
     if (!given) return {};
     if (!value || value->empty()) return {{}, std::string(option) + " needs a file name; starting without a lesson."};
     return {std::string(*value), {}};
@@ -47,10 +40,8 @@ TLessonRequest ChooseLessonFile(int argc, const char* const* argv) {
 
 bool SaveLesson(const TLessonScope& scope, const std::string& file) {
     const std::string text = FormatLesson(scope.Program, TLessonControls(scope.Windows).State());
-    QSaveFile out(QString::fromStdString(file));
-    const bool saved = out.open(QIODevice::WriteOnly) &&
-                       out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       out.commit();
+    const bool saved =
+        !WriteWholeFile(QString::fromStdString(file), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     if (!saved) Report(scope, MakeProblem(TLessonFault::NotSaved), file);
     return saved;
 }

@@ -24,7 +24,7 @@ struct TLessonRequest {
     std::string Complaint;  // why the option was refused; empty when it was not
 };
 // The last --lesson on the command line decides.
-TLessonRequest ChooseLessonFile(int argc, const char* const* argv);
+TLessonRequest LessonOnCommandLine(int argc, const char* const* argv);
 
 // Writes the lesson safely: an existing file is replaced only by a complete one.
 bool SaveLesson(const TLessonScope& scope, const std::string& file);

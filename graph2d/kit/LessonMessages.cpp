@@ -3,6 +3,10 @@
 namespace graph2d {
 namespace {
 
+// The largest lesson, in whole megabytes.
+static_assert(MaxLessonBytes % (1 << 20) == 0);
+std::string LimitText() { return std::to_string(MaxLessonBytes >> 20) + " MB"; }
+
 std::string InQuotes(const std::string& text, TLanguage language) {
     return language == TLanguage::Czech ? "\xE2\x80\x9E" + text + "\xE2\x80\x9C" : "\"" + text + "\"";
 }
@@ -102,8 +106,8 @@ std::string LessonMessage(const TLessonProblem& problem, const std::string& file
         case TLessonFault::Unreadable:
             return czech ? "Lekci " + name + " nelze přečíst." : "The lesson " + name + " cannot be read.";
         case TLessonFault::TooLarge:
-            return czech ? "Lekce " + name + " je větší než 1 MB; nebyla načtena."
-                         : "The lesson " + name + " is larger than 1 MB; it was not read.";
+            return czech ? "Lekce " + name + " je větší než " + LimitText() + "; nebyla načtena."
+                         : "The lesson " + name + " is larger than " + LimitText() + "; it was not read.";
         case TLessonFault::NotSaved:
             return czech ? "Lekci " + name + " nelze uložit." : "The lesson " + name + " could not be saved.";
         default:

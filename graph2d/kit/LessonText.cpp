@@ -4,6 +4,13 @@
 #include <set>
 
 namespace graph2d {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 namespace {
 
 // Well-formed UTF-8 (no overlong forms, no surrogates) without control characters
@@ -39,12 +46,6 @@ bool IsText(std::string_view line) {
         i += more + 1;
     }
     return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The header line: a problem unless it names the program.

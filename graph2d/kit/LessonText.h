@@ -58,6 +58,8 @@ struct TLessonText {
 
 using TLessonState = std::vector<std::pair<std::string, std::string>>;
 
+// The text without the spaces and tabs at its ends.
+std::string_view Trimmed(std::string_view text);
 // Splits and checks the text of a lesson of the program named; the first problem ends it.
 TLessonText ParseLesson(std::string_view bytes, std::string_view program);
 // The lesson's text: the header, then one key=value line per entry.

@@ -76,7 +76,7 @@ int RunProgramWith(int argc, char** argv, const TProgramInfo& program,
     // projector zoom is asked for), whatever the desktop asks for; this must be settled
     // before the application object exists.
     int factor = SetDisplayScale(argc, argv, program.Title);
-    const TLessonRequest lesson = ChooseLessonFile(argc, argv);
+    const TLessonRequest lesson = LessonOnCommandLine(argc, argv);
     if (!lesson.Complaint.empty()) std::fprintf(stderr, "%s: %s\n", program.Title, lesson.Complaint.c_str());
     // A zoom too large for the screen is known only once the windows exist; the
     // program then starts again at the largest zoom that fits.

@@ -29,15 +29,19 @@ struct TProgramInfo {
 int RunProgramWith(int argc, char** argv, const TProgramInfo& program,
                    const std::function<TStartupWindows()>& createWindows);
 
+// One window of each class given, in the order given, each by its default constructor.
+template <class... TWindows>
+TStartupWindows MakeStartupWindows() {
+    TStartupWindows windows;
+    (windows.push_back(std::make_unique<TWindows>()), ...);
+    return windows;
+}
+
 // RunProgram<TControlPanel, TExamples>(argc, argv, {"name", TLanguage::Czech}): the
 // windows are created in the order given, each by its default constructor, and shown.
 template <class... TWindows>
 int RunProgram(int argc, char** argv, const TProgramInfo& program) {
-    return RunProgramWith(argc, argv, program, [] {
-        TStartupWindows windows;
-        (windows.push_back(std::make_unique<TWindows>()), ...);
-        return windows;
-    });
+    return RunProgramWith(argc, argv, program, MakeStartupWindows<TWindows...>);
 }
 
 }  // namespace graph2d

@@ -7,7 +7,7 @@
 
 namespace graph2d {
 
-TProgramFrame::TProgramFrame(const TControlForm& form) : exit_(form.Exit) {
+TProgramFrame::TProgramFrame(const TControlForm& form) : exit_(form.Exit), language_(form.Language) {
     setWindowTitle(form.Caption);
     if (form.Background) {
         setAutoFillBackground(true);

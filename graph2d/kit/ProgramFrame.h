@@ -6,6 +6,7 @@
 // and the exit button's handler, which takes the one its form names.
 
 #include "graph2d/kit/Controls.h"
+#include "graph2d/platform/Language.h"
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/PlotForms.h"
 
@@ -24,13 +25,15 @@ enum class TExitKind {
     QuitsWhenIdle,  // ends once no handler runs: a running drawing must end first
 };
 
-// The control window's form: caption, outer position and size, font, colour, exit.
+// The control window's form: caption, outer position and size, font, colour, exit, and
+// the language its plot window speaks.
 struct TControlForm {
     const char* Caption;
     int Left, Top, Width, Height;
     TFontFace Font;
     std::optional<TColor> Background;  // none: the platform's window colour
     TExitKind Exit = TExitKind::EndsAtOnce;
+    TLanguage Language = TLanguage::English;  // the plot window's messages
 };
 
 // How a program creates its plot window.
@@ -50,10 +53,6 @@ class TProgramFrame : public QWidget {
 public:
     // The exit button's handler: ends the program as the form's exit kind says.
     void Finish();
-    // Hides the plot window and ends the program at once, in a drawing too.
-    void EndAtOnce();
-    // Ends the program as soon as no handler runs any more.
-    void QuitWhenIdle();
 
 protected:
     explicit TProgramFrame(const TControlForm& form);
@@ -62,10 +61,18 @@ protected:
     static std::unique_ptr<TDraw2D> MakePlotWindow(const TPlotWindowRow& row);
     // The frame keeps the plot window: EndAtOnce hides it, and it goes with the frame.
     void OwnPlotWindow(std::unique_ptr<QWidget> plotWindow);
+    // The language the form gives the plot window.
+    TLanguage PlotLanguage() const { return language_; }
 
 private:
+    // Hides the plot window and ends the program at once, in a drawing too.
+    void EndAtOnce();
+    // Ends the program as soon as no handler runs any more.
+    void QuitWhenIdle();
+
     std::unique_ptr<QWidget> plotWindow_;
     TExitKind exit_;
+    TLanguage language_;
 };
 
 // A control window of class TSelf with a plot window of class TPlot (the library's, or
@@ -94,8 +101,9 @@ protected:
     TPlot& CreatePlotWindow(const TPlotWindowRow& row) requires std::is_same_v<TPlot, TDraw2D> {
         return AdoptPlotWindow(MakePlotWindow(row));
     }
-    // Publishes a plot window the program made itself.
+    // Publishes a plot window the program made itself, in the form's language.
     TPlot& AdoptPlotWindow(std::unique_ptr<TPlot> plotWindow) {
+        plotWindow->Language = PlotLanguage();
         plot_ = plotWindow.get();
         plotReference_ = plot_;
         OwnPlotWindow(std::move(plotWindow));

@@ -68,40 +68,38 @@ std::optional<TColor> QtPlatform::ChooseColor(QWidget* parent, TColor initial) {
                   static_cast<std::uint8_t>(chosen.blue())};
 }
 
-// Starts in the program's own folder and takes the name as typed: no extension is added.
-std::optional<std::string> QtPlatform::ChooseSavePicture(QWidget* parent) {
+namespace {
+
+// A file dialog that saves (any name) or opens (an existing file); an empty folder
+// leaves the dialog's own starting place.
+std::optional<std::string> ChooseFile(QWidget* parent, bool save, const QString& filter, const QString& suffix,
+                                      const QString& folder = QString()) {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("Bitmaps (*.bmp)");
-    dialog.setDefaultSuffix(QString());
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
 
+}  // namespace
+
+// Starts in the program's own folder and takes the name as typed: no extension is added.
+std::optional<std::string> QtPlatform::ChooseSavePicture(QWidget* parent) {
+    return ChooseFile(parent, true, "Bitmaps (*.bmp)", QString(), QCoreApplication::applicationDirPath());
+}
+
 // The dialog's own words come from Qt's translations; the filter is the same in every language.
 std::optional<std::string> QtPlatform::ChooseLessonFile(QWidget* parent, bool save) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter("*.lesson");
-    if (save) dialog.setDefaultSuffix("lesson");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    return ChooseFile(parent, save, "*.lesson", save ? "lesson" : QString());
 }
 
 // Starts in the user's pictures folder; the dialog adds ".png" to a name without an
 // extension (and so does the caller, for a platform whose dialog does not).
 std::optional<std::string> QtPlatform::ChooseSavePng(QWidget* parent) {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("PNG (*.png)");
-    dialog.setDefaultSuffix("png");
-    dialog.setDirectory(DefaultPictureFolder());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    return ChooseFile(parent, true, "PNG (*.png)", "png", DefaultPictureFolder());
 }
 
 // exit() rather than quit(): the request must hold even while a handler runs its own

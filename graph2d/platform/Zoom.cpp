@@ -1,5 +1,6 @@
 #include "graph2d/platform/Zoom.h"
 
+#include "graph2d/platform/CommandLine.h"
 #include "graph2d/platform/Form.h"
 
 #include <QApplication>
@@ -33,24 +34,6 @@ TZoom Judge(std::string_view source, std::optional<std::string_view> text) {
     std::string complaint = std::string(source) + " needs a whole number from 1 to " + std::to_string(MaxZoom);
     if (text) complaint += ", not \"" + std::string(*text) + "\"";
     return {1, complaint + "; starting at normal size."};
-}
-
-struct TAsked {
-    bool Given = false;
-    std::optional<std::string_view> Value;
-};
-
-TAsked LastZoomOption(int argc, const char* const* argv) {
-    const std::string_view option = ZoomOption;
-    TAsked asked;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == option)
-            asked = {true, i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt};
-        else if (arg.starts_with(option) && arg[option.size()] == '=')
-            asked = {true, arg.substr(option.size() + 1)};
-    }
-    return asked;
 }
 
 // The area in designed pixels at a factor: whole designed pixels inside the device area.
@@ -130,7 +113,7 @@ QRect DesignedOuterRect(const QWidget& window) {
 void SetScaleFactor(int factor) { qputenv("QT_SCALE_FACTOR", QByteArray::number(factor)); }
 
 TZoom ChooseZoom(int argc, const char* const* argv, const char* variable) {
-    const TAsked asked = LastZoomOption(argc, argv);
+    const TOptionValue asked = LastOption(argc, argv, ZoomOption);
     if (asked.Given) return Judge(ZoomOption, asked.Value);
     if (variable && *variable) return Judge(ZoomVariable, std::string_view(variable));
     return {};

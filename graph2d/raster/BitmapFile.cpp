@@ -1,7 +1,8 @@
 #include "graph2d/raster/BitmapFile.h"
 
+#include "graph2d/raster/WholeFile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <cstdint>
 #include <cstring>
 
@@ -52,19 +53,14 @@ std::optional<std::string> SaveBitmapFile(const TBitmap24& bitmap, const QString
     const std::uint64_t imageBytes = std::uint64_t{rowBytes} * height;
     if (imageBytes > UINT32_MAX - FileHeaderSize - InfoHeaderSize) return "The picture is too large for a bitmap file.";
 
-    // Unbuffered, so that every failed write is seen: the end of a buffered one fails
-    // only when the file is closed, which QSaveFile does not check before it commits.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString().toStdString();
-    bool written =
-        file.write(Headers(width, height, static_cast<std::uint32_t>(imageBytes))) == FileHeaderSize + InfoHeaderSize;
+    QByteArray bytes = Headers(width, height, static_cast<std::uint32_t>(imageBytes));
+    bytes.reserve(static_cast<qsizetype>(FileHeaderSize + InfoHeaderSize + imageBytes));
     QByteArray row(static_cast<qsizetype>(rowBytes), '\0');  // the padding stays zero
-    for (int y = bitmap.Height() - 1; written && y >= 0; --y) {
+    for (int y = bitmap.Height() - 1; y >= 0; --y) {
         std::memcpy(row.data(), bitmap.Row(y), std::size_t{width} * 3);
-        written = file.write(row) == static_cast<qint64>(rowBytes);
+        bytes.append(row);
     }
-    if (!written || !file.commit()) return file.errorString().toStdString();
-    return std::nullopt;
+    return WriteWholeFile(fileName, bytes);
 }
 
 }  // namespace graph2d

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace testing_support {
 
@@ -71,34 +72,35 @@ void ScriptedPlatform::ShowErrorBox(QWidget*, const std::string& text) { Boxes.p
 
 void ScriptedPlatform::ShowFaultBox(const std::string& message) { Boxes.push_back({TShownBox::Fault, message}); }
 
-std::optional<graph2d::TColor> ScriptedPlatform::ChooseColor(QWidget*, graph2d::TColor initial) {
-    ColorDialogStarts.push_back(initial);
-    if (colorAnswers_.empty()) throw std::runtime_error("test script: the colour dialog has no answer");
-    auto answer = colorAnswers_.front();
-    colorAnswers_.pop_front();
+namespace {
+
+// The next scripted answer of a dialog; a dialog the script gave no answer for is an error.
+template <class TAnswer>
+TAnswer TakeAnswer(std::deque<TAnswer>& answers, const char* missing) {
+    if (answers.empty()) throw std::runtime_error(missing);
+    TAnswer answer = std::move(answers.front());
+    answers.pop_front();
     return answer;
 }
 
+}  // namespace
+
+std::optional<graph2d::TColor> ScriptedPlatform::ChooseColor(QWidget*, graph2d::TColor initial) {
+    ColorDialogStarts.push_back(initial);
+    return TakeAnswer(colorAnswers_, "test script: the colour dialog has no answer");
+}
+
 std::optional<std::string> ScriptedPlatform::ChooseSavePicture(QWidget*) {
-    if (saveAnswers_.empty()) throw std::runtime_error("test script: the save dialog has no answer");
-    auto answer = saveAnswers_.front();
-    saveAnswers_.pop_front();
-    return answer;
+    return TakeAnswer(saveAnswers_, "test script: the save dialog has no answer");
 }
 
 std::optional<std::string> ScriptedPlatform::ChooseLessonFile(QWidget*, bool save) {
     LessonDialogs.push_back(save);
-    if (lessonAnswers_.empty()) throw std::runtime_error("test script: the lesson dialog has no answer");
-    auto answer = lessonAnswers_.front();
-    lessonAnswers_.pop_front();
-    return answer;
+    return TakeAnswer(lessonAnswers_, "test script: the lesson dialog has no answer");
 }
 
 std::optional<std::string> ScriptedPlatform::ChooseSavePng(QWidget*) {
-    if (pngAnswers_.empty()) throw std::runtime_error("test script: the PNG save dialog has no answer");
-    auto answer = pngAnswers_.front();
-    pngAnswers_.pop_front();
-    return answer;
+    return TakeAnswer(pngAnswers_, "test script: the PNG save dialog has no answer");
 }
 
 void ScriptedPlatform::Quit() { QuitRequested = true; }

@@ -216,7 +216,8 @@ TEST(LessonOption, TheLastLessonOnTheCommandLineDecides) {
     for (const TOptionCase& c : cases) {
         std::vector<const char*> argv{"program"};
         argv.insert(argv.end(), c.Args.begin(), c.Args.end());
-        const graph2d::TLessonRequest request = graph2d::ChooseLessonFile(static_cast<int>(argv.size()), argv.data());
+        const graph2d::TLessonRequest request =
+            graph2d::LessonOnCommandLine(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(request.File, c.File);
         EXPECT_EQ(!request.Complaint.empty(), c.Complaint);
     }

@@ -3,6 +3,7 @@
 // and the same drawing colours. Every lesson kept in the repository loads.
 #include "graph2d/kit/Lesson.h"
 #include "graph2d/kit/LessonFile.h"
+#include "graph2d/kit/Program.h"
 #include "lumora/ControlPanel.h"
 #include "lumora/ExamplesWindow.h"
 #include "nodrel/ControlPanel.h"
@@ -40,11 +41,7 @@ struct TProgram {
 };
 
 template <class... T>
-TWindows Make() {
-    TWindows windows;
-    (windows.push_back(std::make_unique<T>()), ...);
-    return windows;
-}
+constexpr auto Make = graph2d::MakeStartupWindows<T...>;
 
 const TProgram Programs[] = {
     {"lumora", TLanguage::Czech, Make<lumora::TControl_Panel, lumora::TForm1>,

@@ -2,6 +2,7 @@
 // within the available area, the windows moved apart where they would overlap, and
 // every program's real windows kept on a 1600 x 1000 screen at --zoom 2 and --zoom 8.
 #include "flokat/ControlPanel.h"
+#include "graph2d/kit/Program.h"
 #include "graph2d/platform/Zoom.h"
 #include "lumora/ControlPanel.h"
 #include "lumora/ExamplesWindow.h"
@@ -73,11 +74,7 @@ TEST(ZoomFit, TheLargestZoomThatFitsAndWhereTheWindowsGo) {
 using TWindows = std::vector<std::unique_ptr<QWidget>>;
 
 template <class... T>
-TWindows Make() {
-    TWindows windows;
-    (windows.push_back(std::make_unique<T>()), ...);
-    return windows;
-}
+constexpr auto Make = graph2d::MakeStartupWindows<T...>;
 
 const std::function<TWindows()> Programs[] = {
     Make<lumora::TControl_Panel, lumora::TForm1>,

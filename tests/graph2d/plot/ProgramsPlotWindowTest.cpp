@@ -3,6 +3,7 @@
 // is painted with a pattern first, so that a picture off by a row, a column or a colour
 // channel shows.
 #include "flokat/ControlPanel.h"
+#include "graph2d/kit/Program.h"
 #include "graph2d/plot/CoordinateReadout.h"
 #include "lumora/ControlPanel.h"
 #include "lumora/ExamplesWindow.h"
@@ -52,11 +53,7 @@ struct TProgram {
 void PrintTo(const TProgram& program, std::ostream* out) { *out << program.Name; }
 
 template <class... TWindow>
-TWindows Make() {
-    TWindows windows;
-    (windows.push_back(std::make_unique<TWindow>()), ...);
-    return windows;
-}
+constexpr auto Make = graph2d::MakeStartupWindows<TWindow...>;
 
 const TProgram Programs[] = {
     {"lumora", Make<lumora::TControl_Panel, lumora::TForm1>, [] { return lumora::Draw2D; }, TLanguage::Czech},
