@@ -21,6 +21,8 @@ Platform& App() {
 void SetPlatform(Platform* platform) { current = platform; }
 bool HasPlatform() { return current != nullptr; }
 
+std::unique_ptr<TPeer> Platform::Attach(TWidget&) { return nullptr; }
+
 TRect Platform::FrameRect(const TWindow& window) { return window.DesignedOuterRect(); }
 
 }  // namespace graph2d

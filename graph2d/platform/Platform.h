@@ -28,7 +28,7 @@ public:
 
     // The toolkit's object that shows a widget just made, or none where nothing is shown.
     // A widget's parent is attached before it.
-    virtual std::unique_ptr<TPeer> Attach(TWidget&) { return nullptr; }
+    virtual std::unique_ptr<TPeer> Attach(TWidget& widget);
 
     // Lets the pending window messages be handled once and returns.
     virtual void ProcessMessages() = 0;

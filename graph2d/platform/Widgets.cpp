@@ -147,6 +147,12 @@ TPanel::TPanel(TWidget& parent, std::string name, const TRect& place)
     Attach();
 }
 
+TGroup::TGroup(TWidget& parent, std::string name, const TRect& place)
+    : TWidget(TWidgetKind::Group, &parent, std::move(name)) {
+    SetGeometry(place);
+    Attach();
+}
+
 TButton::TButton(TWidget& parent, std::string name, std::string caption, const TRect& place, THandlerKind kind,
                  THandler onClick)
     : TWidget(TWidgetKind::Button, &parent, std::move(name)),

@@ -22,7 +22,7 @@
 
 namespace graph2d {
 
-enum class TWidgetKind { Window, Panel, Button, Edit, Label, CheckBox, RadioButton, ComboBox, ColorIndicator, Image };
+enum class TWidgetKind { Window, Panel, Group, Button, Edit, Label, CheckBox, RadioButton, ComboBox, ColorIndicator, Image };
 
 // What a peer is told has changed; it reads the new state from its widget.
 enum class TAspect {
@@ -184,6 +184,12 @@ inline constexpr int FrameHeight = 27;
 class TPanel : public TWidget {
 public:
     TPanel(TWidget& parent, std::string name, const TRect& place);
+};
+
+// A plain area that holds controls and shows nothing of its own.
+class TGroup : public TWidget {
+public:
+    TGroup(TWidget& parent, std::string name, const TRect& place);
 };
 
 class TButton : public TWidget {

@@ -1,4 +1,4 @@
-#include "graph2d/raster/FontMap.h"
+#include "graph2d/platform/qt/FontMap.h"
 
 #include <algorithm>
 
