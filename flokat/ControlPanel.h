@@ -1,9 +1,8 @@
 #pragma once
 // flokat: the construction of the Koch curve, steps 0 to 6, one per "Continue".
 
-#include "graph2d/Graph2d.h"
 #include "flokat/PlotForm.h"
-
+#include "graph2d/Graph2d.h"
 
 namespace flokat {
 

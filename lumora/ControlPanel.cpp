@@ -35,7 +35,7 @@ graph2d::TEdit* Field(graph2d::TWidget& parent, const char* name, const char* te
 }
 
 graph2d::TButton* DrawingButton(graph2d::TWidget& parent, const char* name, const char* caption, graph2d::TPlace place,
-                           const TFontFace& font, graph2d::THandler onClick) {
+                                const TFontFace& font, graph2d::THandler onClick) {
     graph2d::TButton* button = AddButton(parent, name, caption, place, Draws, std::move(onClick));
     graph2d::SetControlFont(*button, font);
     return button;
@@ -130,8 +130,7 @@ void TControl_Panel::CreateViewPanel() {
     using graph2d::AddRadioButton;
     RadioButton1 = AddRadioButton(*Panel5, "RadioButton1", "souřadné osy", true, {8, 46, 145, 25});
     RadioButton2 = AddRadioButton(*Panel5, "RadioButton2", "stupnice na okraji", false, {8, 71, 185, 25});
-    RadioButton3 =
-        AddRadioButton(*Panel5, "RadioButton3", "bez souřadných os", false, {208, 47, 185, 25});
+    RadioButton3 = AddRadioButton(*Panel5, "RadioButton3", "bez souřadných os", false, {208, 47, 185, 25});
 }
 
 // The plot window, white, with the grid on its axes; the formulas know TRUNC.
@@ -157,8 +156,7 @@ void TControl_Panel::Clear() {
 void TControl_Panel::Save() {
     const std::optional<std::string> fileName = App().ChooseSavePicture(this);
     if (!fileName) return;
-    const std::optional<std::string> failure =
-        graph2d::SaveBitmapFile(Draw2D->Image1->Bitmap, *fileName);
+    const std::optional<std::string> failure = graph2d::SaveBitmapFile(Draw2D->Image1->Bitmap, *fileName);
     if (failure) App().ShowErrorBox(this, messages::SaveFailed + *failure);
 }
 

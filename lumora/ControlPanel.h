@@ -6,7 +6,6 @@
 #include "graph2d/Graph2d.h"
 #include "lumora/CurveKind.h"
 
-
 namespace lumora {
 
 class TControl_Panel;

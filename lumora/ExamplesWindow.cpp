@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 namespace lumora {
 
 TForm1* Form1 = nullptr;

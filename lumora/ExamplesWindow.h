@@ -4,7 +4,6 @@
 
 #include "graph2d/kit/Controls.h"
 
-
 namespace lumora {
 
 class TForm1;

@@ -5,6 +5,7 @@
 
 namespace tesvik {
 
-inline constexpr graph2d::TPlotForm PlotForm{335, 102, 508, 527, "2D Graphic Plane", {0, 0, 500, 500}, false, {0, 0, 500, 500}, false};
+inline constexpr graph2d::TPlotForm PlotForm{
+    335, 102, 508, 527, "2D Graphic Plane", {0, 0, 500, 500}, false, {0, 0, 500, 500}, false};
 
 }  // namespace tesvik

@@ -3,8 +3,8 @@
 // animation, plain or dashed, with four prepared curves to start from.
 
 #include "graph2d/Graph2d.h"
-#include "vintra/PlotForm.h"
 #include "vintra/ParameterRun.h"
+#include "vintra/PlotForm.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 // yellow ball; the animation runs frame after frame until "Stop".
 
 #include "graph2d/Graph2d.h"
-#include "zitbel/PlotForm.h"
 #include "zitbel/Motion.h"
+#include "zitbel/PlotForm.h"
 
 #include <array>
 
@@ -38,6 +38,5 @@ public:
     std::array<graph2d::TPixelPoint, ParticleCount> Particles{};
     graph2d::TPixelPoint Ball{PlotSize / 2, PlotSize / 2};
 };
-
 
 }  // namespace zitbel

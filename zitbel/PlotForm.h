@@ -5,6 +5,7 @@
 
 namespace zitbel {
 
-inline constexpr graph2d::TPlotForm PlotForm{421, 2, 508, 527, "2D Graphic Plane", {0, 0, 500, 500}, false, {1, 1, 498, 498}, true};
+inline constexpr graph2d::TPlotForm PlotForm{
+    421, 2, 508, 527, "2D Graphic Plane", {0, 0, 500, 500}, false, {1, 1, 498, 498}, true};
 
 }  // namespace zitbel

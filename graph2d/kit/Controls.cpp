@@ -34,8 +34,8 @@ TCheckBox* AddCheckBox(TWidget& parent, const char* name, const std::string& cap
     return new TCheckBox(parent, name, caption, checked, place, std::move(onClick));
 }
 
-TRadioButton* AddRadioButton(TWidget& parent, const char* name, const std::string& caption, bool checked,
-                             TPlace place, THandler onClick) {
+TRadioButton* AddRadioButton(TWidget& parent, const char* name, const std::string& caption, bool checked, TPlace place,
+                             THandler onClick) {
     return new TRadioButton(parent, name, caption, checked, place, std::move(onClick));
 }
 

@@ -35,13 +35,12 @@ public:
 TButton* AddButton(TWidget& parent, const char* name, const std::string& caption, TPlace place, THandlerKind kind,
                    THandler onClick);
 TEdit* AddEdit(TWidget& parent, const char* name, const std::string& text, TPlace place);
-TLabel* AddLabel(TWidget& parent, const char* name, const std::string& text, TPlace place,
-                 TAlign align = TAlign::TopLeft);
+TLabel* AddLabel(TWidget& parent, const char* name, const std::string& text, TPlace place, TAlign align = TAlign::Left);
 TCheckBox* AddCheckBox(TWidget& parent, const char* name, const std::string& caption, bool checked, TPlace place,
                        THandler onClick = nullptr);
 // Radio buttons with the same parent form one group: exactly one of them is checked.
-TRadioButton* AddRadioButton(TWidget& parent, const char* name, const std::string& caption, bool checked,
-                             TPlace place, THandler onClick = nullptr);
+TRadioButton* AddRadioButton(TWidget& parent, const char* name, const std::string& caption, bool checked, TPlace place,
+                             THandler onClick = nullptr);
 // A raised panel that holds controls.
 TPanel* AddPanel(TWidget& parent, const char* name, TPlace place);
 TComboBox* AddComboBox(TWidget& parent, const char* name, const std::vector<std::string>& items, bool editable,

@@ -14,7 +14,7 @@ namespace graph2d {
 inline constexpr const char* LessonOption = "--lesson";  // --lesson FILE or --lesson=FILE
 
 struct TLessonScope {
-    std::string Program;  // the name in the header, e.g. "lumora"
+    std::string Program;  // the name in the header: the program's title
     TLanguage Language = TLanguage::English;
     std::vector<TWindow*> Windows;  // the control windows whose state a lesson is
 };

@@ -89,7 +89,8 @@ void TWidget::SetVisible(bool visible) {
     VisibilityChanged();
 }
 
-TWindow::TWindow(std::string name, TStyle style) : TWidget(TWidgetKind::Window, nullptr, std::move(name)), style_(style) {
+TWindow::TWindow(std::string name, TStyle style)
+    : TWidget(TWidgetKind::Window, nullptr, std::move(name)), style_(style) {
     LiveWindows().push_back(this);
     Attach();
 }

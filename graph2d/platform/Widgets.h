@@ -22,7 +22,19 @@
 
 namespace graph2d {
 
-enum class TWidgetKind { Window, Panel, Group, Button, Edit, Label, CheckBox, RadioButton, ComboBox, ColorIndicator, Image };
+enum class TWidgetKind {
+    Window,
+    Panel,
+    Group,
+    Button,
+    Edit,
+    Label,
+    CheckBox,
+    RadioButton,
+    ComboBox,
+    ColorIndicator,
+    Image
+};
 
 // What a peer is told has changed; it reads the new state from its widget.
 enum class TAspect {
@@ -163,7 +175,7 @@ public:
     THandler OnClose;
 
     // Input from the backend.
-    void Closed();                     // the user closed it: it is hidden, then OnClose runs
+    void Closed();                      // the user closed it: it is hidden, then OnClose runs
     void ShortcutPressed(char letter);  // the chord of a shortcut was pressed
 
     // The windows alive, in the order made.
@@ -223,12 +235,12 @@ private:
     std::string text_;
 };
 
-enum class TAlign { TopLeft, Left, Right, Center };  // the last three centred vertically
+enum class TAlign { Left, Right, Center };  // each centred vertically, as labels are
 
 class TLabel : public TWidget {
 public:
     // A place of size 0 takes the natural size of the text.
-    TLabel(TWidget& parent, std::string name, std::string text, const TRect& place, TAlign align = TAlign::TopLeft);
+    TLabel(TWidget& parent, std::string name, std::string text, const TRect& place, TAlign align = TAlign::Left);
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
     TAlign Align() const { return align_; }
@@ -292,8 +304,8 @@ public:
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int pixels);
     THandler OnChange;
-    void Chosen(int index);         // input: an item chosen from the list
-    void Typed(std::string text);   // input: the field of an editable box edited
+    void Chosen(int index);        // input: an item chosen from the list
+    void Typed(std::string text);  // input: the field of an editable box edited
 
 private:
     std::vector<std::string> items_;

@@ -48,7 +48,8 @@ public:
     double WorldX(std::int32_t px) const { return Mapping.WorldX(px); }
     double WorldY(std::int32_t py) const { return Mapping.WorldY(py); }
     // The world point a pixel of the plot stands for: the mapping taken back from the
-    // pixel's column and row. The readout shows it; nodrel's press sets it.
+    // pixel's column and row. The readout shows it; a window that takes
+    // points from the mouse sets it.
     TWorldPoint PixelWorld(std::int32_t column, std::int32_t row) const;
 
     // Releases Panel1 and Image1 from following their parents, makes the bitmap w × h

@@ -60,7 +60,9 @@ void ScriptedPlatform::AwaitMessagesUntil(std::chrono::nanoseconds deadline) {
     if (Finished) throw graph2d::ProgramEnded();
 }
 
-void ScriptedPlatform::ShowErrorBox(graph2d::TWindow*, const std::string& text) { Boxes.push_back({TShownBox::Error, text}); }
+void ScriptedPlatform::ShowErrorBox(graph2d::TWindow*, const std::string& text) {
+    Boxes.push_back({TShownBox::Error, text});
+}
 
 void ScriptedPlatform::ShowFaultBox(const std::string& message) { Boxes.push_back({TShownBox::Fault, message}); }
 
@@ -115,11 +117,11 @@ TControl& Find(graph2d::TWidget& window, const char* name, std::initializer_list
 }  // namespace
 
 void Click(graph2d::TWidget& window, const char* controlName) {
-    graph2d::TWidget& control = Find<graph2d::TWidget>(
-        window, controlName,
-        {TWidgetKind::Button, TWidgetKind::CheckBox, TWidgetKind::RadioButton, TWidgetKind::ColorIndicator,
-         TWidgetKind::Image},
-        "control to click");
+    graph2d::TWidget& control =
+        Find<graph2d::TWidget>(window, controlName,
+                               {TWidgetKind::Button, TWidgetKind::CheckBox, TWidgetKind::RadioButton,
+                                TWidgetKind::ColorIndicator, TWidgetKind::Image},
+                               "control to click");
     switch (control.Kind()) {
         case TWidgetKind::Button:
             return static_cast<graph2d::TButton&>(control).Click();
@@ -147,8 +149,8 @@ void Leave(graph2d::TWidget& window, const char* editName) {
 }
 
 void Tick(graph2d::TWidget& window, const char* checkBoxName, bool checked) {
-    auto& box = Find<graph2d::TCheckable>(window, checkBoxName, {TWidgetKind::CheckBox, TWidgetKind::RadioButton},
-                                          "check box");
+    auto& box =
+        Find<graph2d::TCheckable>(window, checkBoxName, {TWidgetKind::CheckBox, TWidgetKind::RadioButton}, "check box");
     if (box.Checked() != checked) box.Click();
 }
 

@@ -60,8 +60,8 @@ public:
     std::chrono::nanoseconds Clock{0};
     double Refresh = 60;
     std::vector<std::chrono::nanoseconds> PacedWaits;  // the deadlines waited for
-    int Copies = 0;                                     // pictures put on the clipboard
-    std::optional<graph2d::TRect> Screen;               // the screen's area, where a test gives one
+    int Copies = 0;                                    // pictures put on the clipboard
+    std::optional<graph2d::TRect> Screen;              // the screen's area, where a test gives one
 
     void ProcessMessages() override;
     void AwaitMessages() override;

@@ -1,6 +1,6 @@
 // Qt's own Czech for the standard dialogs and buttons of the Czech programs; English
 // programs load nothing and stay English.
-#include "graph2d/kit/Translations.h"
+#include "graph2d/platform/qt/QtToolkit.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ QString ColourDialogCancelText() {
     return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
 }
 
-TEST(Translation, CzechProgramsGetQtsCzechButtonsAndDialogs) {
+TEST(DesktopTranslation, CzechProgramsGetQtsCzechButtonsAndDialogs) {
     const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_cs.qm";
     if (!QFileInfo::exists(file)) GTEST_SKIP() << "no " << file.toStdString() << ": qt6-translations-l10n is missing";
     {
@@ -41,7 +41,7 @@ TEST(Translation, CzechProgramsGetQtsCzechButtonsAndDialogs) {
     EXPECT_EQ(ColourDialogCancelText(), "Cancel");
 }
 
-TEST(Translation, EnglishProgramsLoadNone) {
+TEST(DesktopTranslation, EnglishProgramsLoadNone) {
     EXPECT_EQ(graph2d::InstallQtTranslation(graph2d::TLanguage::English), nullptr);
     EXPECT_EQ(CancelText(), "Cancel");
 }

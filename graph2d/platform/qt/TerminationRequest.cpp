@@ -1,6 +1,6 @@
-#include "graph2d/platform/TerminationRequest.h"
+#include "graph2d/platform/qt/TerminationRequest.h"
 
-#include "graph2d/platform/Platform.h"
+#include "graph2d/platform/Handlers.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -8,6 +8,7 @@
 #include "lumora/ExamplesWindow.h"
 #include "nodrel/ControlPanel.h"
 #include "orbanel/ControlPanel.h"
+#include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
@@ -17,19 +18,22 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using graph2d::FitZoom;
+using graph2d::TPoint;
+using graph2d::TRect;
 
 struct TFitCase {
     const char* Name;
     int Asked;
-    std::vector<QRect> Windows;
-    QRect Available;
+    std::vector<TRect> Windows;
+    TRect Available;
     int Factor;
-    std::vector<QPoint> Positions;
+    std::vector<TPoint> Positions;
 };
 
 const TFitCase FitCases[] = {
@@ -71,7 +75,7 @@ TEST(ZoomFit, TheLargestZoomThatFitsAndWhereTheWindowsGo) {
     }
 }
 
-using TWindows = std::vector<std::unique_ptr<QWidget>>;
+using TWindows = std::vector<std::unique_ptr<graph2d::TWindow>>;
 
 template <class... T>
 constexpr auto Make = graph2d::MakeStartupWindows<T...>;
@@ -88,26 +92,27 @@ const std::function<TWindows()> Programs[] = {
 
 // The real windows as each program makes them, measured at their designed size.
 TEST(ZoomFit, EveryProgramsWindowsStayOnTheScreen) {
-    const QRect screens[] = {{0, 0, 1600, 1000}, {0, 0, 3840, 2160}};
+    const TRect screens[] = {{0, 0, 1600, 1000}, {0, 0, 3840, 2160}};
     for (const auto& create : Programs) {
         testing_support::ScriptedPlatform platform;
         const TWindows windows = create();
-        std::vector<QRect> rects;
-        for (const QWidget* w : graph2d::ProgramWindows()) rects.push_back(graph2d::DesignedOuterRect(*w));
+        std::vector<TRect> rects;
+        for (const graph2d::TWindow* w : graph2d::ProgramWindows()) rects.push_back(w->DesignedOuterRect());
         ASSERT_GE(rects.size(), 2u);
-        for (const QRect& screen : screens)
+        for (const TRect& screen : screens)
             for (const int asked : {2, 8}) {
-                SCOPED_TRACE(windows.front()->windowTitle().toStdString() + " at zoom " + std::to_string(asked));
+                SCOPED_TRACE(windows.front()->Caption() + " at zoom " + std::to_string(asked));
                 const graph2d::TZoomFit fit = FitZoom(asked, rects, screen);
                 // Every plot is 500 rows or more under a title bar: none grows on 1000 rows.
-                if (screen.height() == 1000) {
+                if (screen.Height == 1000) {
                     EXPECT_EQ(fit.Factor, 1);
                 } else {
                     EXPECT_GE(fit.Factor, 2);
                 }
                 for (std::size_t i = 0; i < rects.size(); ++i) {
-                    const QRect shown(fit.Positions[i] * fit.Factor, rects[i].size() * fit.Factor);
-                    EXPECT_TRUE(screen.contains(shown)) << i;
+                    const TRect shown{fit.Positions[i].X * fit.Factor, fit.Positions[i].Y * fit.Factor,
+                                      rects[i].Width * fit.Factor, rects[i].Height * fit.Factor};
+                    EXPECT_TRUE(screen.Contains(shown)) << i;
                 }
             }
     }
