@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <stdexcept>
 #include <string>
 
@@ -24,15 +23,15 @@ public:
     void ProcessMessages() override {}
     void AwaitMessages() override {}
     void Sleep(int) override {}
-    void Repaint(QWidget&) override {}
+    void Repaint(graph2d::TWidget&) override {}
     std::chrono::nanoseconds Now() override { return {}; }
     double RefreshRate() override { return 60; }
     void AwaitMessagesUntil(std::chrono::nanoseconds) override {}
-    void ShowErrorBox(QWidget*, const std::string& text) override { throw std::runtime_error(text); }
+    void ShowErrorBox(graph2d::TWindow*, const std::string& text) override { throw std::runtime_error(text); }
     void ShowFaultBox(const std::string& message) override { throw std::runtime_error(message); }
-    std::optional<graph2d::TColor> ChooseColor(QWidget*, graph2d::TColor) override { return std::nullopt; }
-    std::optional<std::string> ChooseSavePicture(QWidget*) override { return std::nullopt; }
-    std::optional<std::string> ChooseLessonFile(QWidget*, bool) override { return std::nullopt; }
+    std::optional<graph2d::TColor> ChooseColor(graph2d::TWindow*, graph2d::TColor) override { return std::nullopt; }
+    std::optional<std::string> ChooseSavePicture(graph2d::TWindow*) override { return std::nullopt; }
+    std::optional<std::string> ChooseLessonFile(graph2d::TWindow*, bool) override { return std::nullopt; }
     void Quit() override {}
     void Finish() override {}
     void Beep() override {}
@@ -49,7 +48,7 @@ void Runs(benchmark::State& state, TSetUp setUp, void (lumora::TControl_Panel::*
     }
 }
 
-void NoAxes(lumora::TControl_Panel& panel) { panel.RadioButton3->setChecked(true); }
+void NoAxes(lumora::TControl_Panel& panel) { panel.RadioButton3->SetChecked(true); }
 
 // "2^x" from -8 to 8 in the view -9 ... 9: about 445 segments, two evaluations each.
 void BM_DefaultFunctionCurve(benchmark::State& state) { Runs(state, NoAxes, &lumora::TControl_Panel::Funkce); }
@@ -62,16 +61,16 @@ void BM_ConvergingFamily(benchmark::State& state) {
     Runs(
         state,
         [](lumora::TControl_Panel& panel) {
-            panel.EditFce->setText("(1+1/(k*x))^(k*x)");
-            panel.EditDefX1->setText("0.1");
-            panel.EditDefX2->setText("50");
-            panel.EditX1->setText("-5");
-            panel.EditX2->setText("50");
-            panel.EditY1->setText("1.5");
-            panel.EditY2->setText("3.5");
-            panel.Editk1->setText("0.5");
-            panel.EditK2->setText("50");
-            panel.Edithk->setText("0.5");
+            panel.EditFce->SetText("(1+1/(k*x))^(k*x)");
+            panel.EditDefX1->SetText("0.1");
+            panel.EditDefX2->SetText("50");
+            panel.EditX1->SetText("-5");
+            panel.EditX2->SetText("50");
+            panel.EditY1->SetText("1.5");
+            panel.EditY2->SetText("3.5");
+            panel.Editk1->SetText("0.5");
+            panel.EditK2->SetText("50");
+            panel.Edithk->SetText("0.5");
         },
         &lumora::TControl_Panel::Funkce);
 }

@@ -6,17 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 namespace {
 
 void DrawRepeatedly(benchmark::State& state, bool areaWithSectors) {
     orbanel::TControl_Panel panel;
-    panel.show();
-    QApplication::processEvents();  // the plot window is on the screen: repaints really paint
+    panel.Show();
+    graph2d::App().ProcessMessages();  // the plot window is on the screen: repaints really paint
     if (areaWithSectors) {
-        panel.RadioButton3->setChecked(true);
-        panel.CheckBox2->setChecked(true);
+        panel.RadioButton3->SetChecked(true);
+        panel.CheckBox2->SetChecked(true);
     }
     for (auto _ : state) {
         panel.Clear();

@@ -9,7 +9,6 @@ using graph2d::TWorldPoint;
 
 TControlPanel* ControlPanel = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
-bool ContinueFlag = false;
 
 namespace {
 constexpr TColor StepColors[] = {{0, 0, 0},   {200, 0, 0}, {0, 150, 0}, {0, 0, 200},
@@ -31,7 +30,7 @@ TControlPanel::TControlPanel() : TControlWindow(ControlPanel, Draw2D, Form) {
 
 // A borderless plot of 1000 x 500 pixels without a title bar.
 void TControlPanel::SetDraw2D() {
-    graph2d::TPlotWindowRow row{graph2d::forms::Flokat};
+    graph2d::TPlotWindowRow row{PlotForm};
     row.Settings.Segment = graph2d::TSegmentForm::Pixel;
     row.Width = 1000;
     row.Height = 500;

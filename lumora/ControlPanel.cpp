@@ -4,6 +4,7 @@
 #include "lumora/ImplicitCurve.h"
 #include "lumora/IntervalPicture.h"
 #include "lumora/Messages.h"
+#include "lumora/PlotForm.h"
 #include "lumora/SegmentCurves.h"
 
 namespace lumora {
@@ -18,7 +19,6 @@ using graph2d::TFontFace;
 
 TControl_Panel* Control_Panel = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
-bool StopFlag = false;
 
 namespace {
 const TFontFace WindowFont{"Times New Roman", 21, true};
@@ -28,15 +28,15 @@ const TFontFace ButtonFont{"Times New Roman", 24, true};
 const graph2d::TControlForm Form{
     "Lumora", 1, 0, 428, 751, WindowFont, std::nullopt, graph2d::TExitKind::EndsAtOnce, graph2d::TLanguage::Czech};
 
-graph2d::TEdit* Field(QWidget& parent, const char* name, const char* text, graph2d::TPlace place) {
-    graph2d::TEdit* edit = AddEdit(parent, name, QString::fromUtf8(text), place);
+graph2d::TEdit* Field(graph2d::TWidget& parent, const char* name, const char* text, graph2d::TPlace place) {
+    graph2d::TEdit* edit = AddEdit(parent, name, text, place);
     graph2d::SetControlFont(*edit, FieldFont);
     return edit;
 }
 
-QPushButton* DrawingButton(QWidget& parent, const char* name, const char* caption, graph2d::TPlace place,
-                           const TFontFace& font, graph2d::THandler onClick) {
-    QPushButton* button = AddButton(parent, name, caption, place, Draws, std::move(onClick));
+graph2d::TButton* DrawingButton(graph2d::TWidget& parent, const char* name, const char* caption, graph2d::TPlace place,
+                                const TFontFace& font, graph2d::THandler onClick) {
+    graph2d::TButton* button = AddButton(parent, name, caption, place, Draws, std::move(onClick));
     graph2d::SetControlFont(*button, font);
     return button;
 }
@@ -55,10 +55,10 @@ TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
 
 void TControl_Panel::CreateTopRow() {
     Button4 = AddButton(*this, "Button4", "barva", {210, 3, 65, 25}, Draws, [this] { ColorChange(); });
-    Button3 = AddButton(*this, "Button3", QString::fromUtf8("vymaž"), {280, 3, 65, 25}, Draws, [this] { Clear(); });
+    Button3 = AddButton(*this, "Button3", "vymaž", {280, 3, 65, 25}, Draws, [this] { Clear(); });
     Button5 = AddButton(*this, "Button5", "stop", {350, 3, 65, 25}, Stops, [this] { Button5Click(); });
     ColorIndicator = graph2d::AddColorIndicator(*this, "ColorIndicator", {210, 29, 65, 22}, [this] { ColorChange(); });
-    Button1 = AddButton(*this, "Button1", QString::fromUtf8("ulož"), {280, 29, 65, 25}, Draws, [this] { Save(); });
+    Button1 = AddButton(*this, "Button1", "ulož", {280, 29, 65, 25}, Draws, [this] { Save(); });
     Button2 = AddButton(*this, "Button2", "konec", {350, 29, 65, 25}, Ends, [this] { Finish(); });
     Label1 = AddLabel(*this, "Label1", "graf funkce", {10, 26});
 }
@@ -73,7 +73,7 @@ void TControl_Panel::CreateFunctionPanel() {
 }
 
 void TControl_Panel::CreateParametricPanel() {
-    Label2 = AddLabel(*this, "Label2", QString::fromUtf8("křivka zadaná parametricky"), {10, 133});
+    Label2 = AddLabel(*this, "Label2", "křivka zadaná parametricky", {10, 133});
     Panel2 = AddPanel(*this, "Panel2", {8, 155, 409, 110});
     ButtonX = DrawingButton(*Panel2, "ButtonX", "x = ", {8, 5, 65, 33}, ButtonFont, [this] { Param(); });
     ButtonY = DrawingButton(*Panel2, "ButtonY", "y =", {8, 42, 65, 33}, ButtonFont, [this] { Param(); });
@@ -85,7 +85,7 @@ void TControl_Panel::CreateParametricPanel() {
 }
 
 void TControl_Panel::CreatePolarPanel() {
-    Label3 = AddLabel(*this, "Label3", QString::fromUtf8("křivka v polárních souřadnicích"), {10, 267});
+    Label3 = AddLabel(*this, "Label3", "křivka v polárních souřadnicích", {10, 267});
     Panel3 = AddPanel(*this, "Panel3", {8, 289, 409, 81});
     ButtonR = DrawingButton(*Panel3, "ButtonR", "r = ", {8, 8, 65, 33}, ButtonFont, [this] { Polar(); });
     Edit_Polar = Field(*Panel3, "Edit_Polar", "exp(t/5)", {78, 9, 323, 29});
@@ -95,7 +95,7 @@ void TControl_Panel::CreatePolarPanel() {
 }
 
 void TControl_Panel::CreateImplicitPanel() {
-    Label4 = AddLabel(*this, "Label4", QString::fromUtf8("křivka zadaná implicitně"), {10, 370});
+    Label4 = AddLabel(*this, "Label4", "křivka zadaná implicitně", {10, 370});
     Panel4 = AddPanel(*this, "Panel4", {8, 392, 409, 121});
     Button0 = DrawingButton(*Panel4, "Button0", "0 = ", {8, 8, 65, 33}, ButtonFont, [this] { Implicit(); });
     EditImpl = Field(*Panel4, "EditImpl", "y-tan(x)", {78, 8, 323, 29});
@@ -108,7 +108,7 @@ void TControl_Panel::CreateImplicitPanel() {
 }
 
 void TControl_Panel::CreateFamilyPanel() {
-    Label6 = AddLabel(*this, "Label6", QString::fromUtf8("parametr pro systém křivek"), {10, 514});
+    Label6 = AddLabel(*this, "Label6", "parametr pro systém křivek", {10, 514});
     Panel6 = AddPanel(*this, "Panel6", {8, 536, 409, 49});
     AddIntervalPicture(*Panel6, "Image8", "k", {8, 8, 193, 41}, 59, 128, 61);
     Editk1 = Field(*Panel6, "Editk1", "1", {59, 10, 61, 31});
@@ -119,7 +119,7 @@ void TControl_Panel::CreateFamilyPanel() {
 }
 
 void TControl_Panel::CreateViewPanel() {
-    Label5 = AddLabel(*this, "Label5", QString::fromUtf8("rozměry výstupního okna"), {10, 583});
+    Label5 = AddLabel(*this, "Label5", "rozměry výstupního okna", {10, 583});
     Panel5 = AddPanel(*this, "Panel5", {8, 604, 409, 117});
     AddIntervalPicture(*Panel5, "Image3", "x", {8, 9, 193, 33}, 57, 127, 61);
     AddIntervalPicture(*Panel5, "Image5", "y", {208, 9, 193, 33}, 252, 324, 61);
@@ -128,15 +128,14 @@ void TControl_Panel::CreateViewPanel() {
     EditY1 = Field(*Panel5, "EditY1", "-9", {252, 10, 61, 31});
     EditY2 = Field(*Panel5, "EditY2", "9", {324, 10, 61, 31});
     using graph2d::AddRadioButton;
-    RadioButton1 = AddRadioButton(*Panel5, "RadioButton1", QString::fromUtf8("souřadné osy"), true, {8, 46, 145, 25});
+    RadioButton1 = AddRadioButton(*Panel5, "RadioButton1", "souřadné osy", true, {8, 46, 145, 25});
     RadioButton2 = AddRadioButton(*Panel5, "RadioButton2", "stupnice na okraji", false, {8, 71, 185, 25});
-    RadioButton3 =
-        AddRadioButton(*Panel5, "RadioButton3", QString::fromUtf8("bez souřadných os"), false, {208, 47, 185, 25});
+    RadioButton3 = AddRadioButton(*Panel5, "RadioButton3", "bez souřadných os", false, {208, 47, 185, 25});
 }
 
 // The plot window, white, with the grid on its axes; the formulas know TRUNC.
 void TControl_Panel::Setting() {
-    graph2d::TPlotWindowRow row{graph2d::forms::Lumora};
+    graph2d::TPlotWindowRow row{PlotForm};
     row.Settings.AxisGrid = true;
     row.Caption = "Lumora";
     CreatePlotWindow(row);
@@ -157,12 +156,11 @@ void TControl_Panel::Clear() {
 void TControl_Panel::Save() {
     const std::optional<std::string> fileName = App().ChooseSavePicture(this);
     if (!fileName) return;
-    const std::optional<std::string> failure =
-        graph2d::SaveBitmapFile(Draw2D->Image1->Bitmap, QString::fromStdString(*fileName));
+    const std::optional<std::string> failure = graph2d::SaveBitmapFile(Draw2D->Image1->Bitmap, *fileName);
     if (failure) App().ShowErrorBox(this, messages::SaveFailed + *failure);
 }
 
-void TControl_Panel::Button5Click() { StopFlag = true; }
+void TControl_Panel::Button5Click() { graph2d::AskStop(); }
 
 void TControl_Panel::Funkce() {
     TFunctionCurve curve(*Draw2D, {.F = *EditFce, .X1 = *EditDefX1, .X2 = *EditDefX2});

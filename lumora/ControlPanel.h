@@ -6,52 +6,43 @@
 #include "graph2d/Graph2d.h"
 #include "lumora/CurveKind.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-
 namespace lumora {
 
 class TControl_Panel;
 extern TControl_Panel* Control_Panel;
 extern graph2d::TDraw2D* Draw2D;
 
-// Set by "stop"; cleared when a run starts and tested after each curve.
-extern bool StopFlag;
-
 class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
 public:
     TControl_Panel();
 
-    QPushButton *Button4, *Button3, *Button5, *Button1, *Button2;  // barva, vymaž, stop, ulož, konec
+    graph2d::TButton *Button4, *Button3, *Button5, *Button1, *Button2;  // barva, vymaž, stop, ulož, konec
     graph2d::TColorIndicator* ColorIndicator;
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    graph2d::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
 
-    QFrame* Panel1;  // function graph
-    QPushButton* ButtonF;
+    graph2d::TPanel* Panel1;  // function graph
+    graph2d::TButton* ButtonF;
     graph2d::TEdit *EditFce, *EditDefX1, *EditDefX2;
 
-    QFrame* Panel2;  // parametric curve
-    QPushButton *ButtonX, *ButtonY;
+    graph2d::TPanel* Panel2;  // parametric curve
+    graph2d::TButton *ButtonX, *ButtonY;
     graph2d::TEdit *EditX, *EditY, *Editt1, *Editt2;
 
-    QFrame* Panel3;  // polar curve
-    QPushButton* ButtonR;
+    graph2d::TPanel* Panel3;  // polar curve
+    graph2d::TButton* ButtonR;
     graph2d::TEdit *Edit_Polar, *Editt1_Pol, *Editt2_pol;
 
-    QFrame* Panel4;  // implicit curve
-    QPushButton* Button0;
+    graph2d::TPanel* Panel4;  // implicit curve
+    graph2d::TButton* Button0;
     graph2d::TEdit *EditImpl, *EditIx1, *EditIx2, *EditIy1, *EditIy2;
 
-    QFrame* Panel6;  // the family over k
+    graph2d::TPanel* Panel6;  // the family over k
     graph2d::TEdit *Editk1, *EditK2, *Edithk;
-    QCheckBox* CheckBox1;  // "pohyb": the family in motion
+    graph2d::TCheckBox* CheckBox1;  // "pohyb": the family in motion
 
-    QFrame* Panel5;  // the view and the axes
+    graph2d::TPanel* Panel5;  // the view and the axes
     graph2d::TEdit *EditX1, *EditX2, *EditY1, *EditY2;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+    graph2d::TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
 
     // The colour dialog opens on the colour last chosen in it, not on the drawing colour.
     graph2d::TColorDialog ColorDialog1;
@@ -75,7 +66,7 @@ public:
     void DrawingRun(TCurveKind& curve);
     // The axes in the style of the radio button checked now.
     void DrawAxes();
-    bool Motion() const { return CheckBox1->isChecked(); }
+    bool Motion() const { return CheckBox1->Checked(); }
 
 private:
     void CreateTopRow();

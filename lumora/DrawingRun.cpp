@@ -40,7 +40,7 @@ bool TControl_Panel::ReadFamily() {
 // window works (a second run may start inside this one and share its view and family);
 // the axes style and "pohyb" are read afresh at each curve, the bounds only here.
 void TControl_Panel::DrawingRun(TCurveKind& curve) {
-    StopFlag = false;
+    graph2d::ClearStop();
     if (!ReadView() || !curve.ReadInterval() || !ReadFamily()) return;
     Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
     curve.BeforeAxes(Motion());
@@ -56,7 +56,7 @@ void TControl_Panel::DrawingRun(TCurveKind& curve) {
             pacer.NextFrame();
         else
             App().ProcessMessages();
-        if (StopFlag) return;
+        if (graph2d::StopAsked()) return;
         if (Motion()) {
             Draw2D->ClearPlot(graph2d::White);
             DrawAxes();

@@ -24,7 +24,7 @@ enum class TMotion { Kept, Off, On };
 struct TExample {
     TFields Fields;
     TMotion Motion = TMotion::Kept;
-    QRadioButton* TPanel::*Radio = nullptr;
+    graph2d::TRadioButton* TPanel::*Radio = nullptr;
     std::optional<TColor> Color;
     bool ClearPlot = false;
 };
@@ -102,13 +102,13 @@ const TExample& Example(int n) {
 void ApplyExample(int n, TControl_Panel& panel) {
     if (n < 1 || n > ExampleCount) return;
     const TExample& example = Example(n);
-    for (const TFieldText& field : example.Fields) (panel.*field.Field)->setText(QString::fromUtf8(field.Text));
+    for (const TFieldText& field : example.Fields) (panel.*field.Field)->SetText(field.Text);
     if (example.Color) {
         Draw2D->CurveColor = *example.Color;
         panel.ColorIndicator->Fill(*example.Color);
     }
-    if (example.Motion != TMotion::Kept) panel.CheckBox1->setChecked(example.Motion == TMotion::On);
-    if (example.Radio) (panel.*example.Radio)->setChecked(true);
+    if (example.Motion != TMotion::Kept) panel.CheckBox1->SetChecked(example.Motion == TMotion::On);
+    if (example.Radio) (panel.*example.Radio)->SetChecked(true);
     if (example.ClearPlot) Draw2D->ClearPlot(graph2d::White);
 }
 

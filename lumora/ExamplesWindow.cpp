@@ -1,11 +1,12 @@
 #include "lumora/ExamplesWindow.h"
 
-#include "graph2d/platform/Form.h"
 #include "lumora/ControlPanel.h"
 #include "lumora/Examples.h"
 
-#include <QAbstractItemView>
-#include <QStyledItemDelegate>
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace lumora {
 
@@ -34,33 +35,30 @@ const char* const Items[ExampleCount] = {
 
 constexpr int ItemHeight = 21;
 
-class TFixedHeightItems : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
-    }
-};
-
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1() : TWindow("") {
     Form1 = this;
-    setWindowTitle("Form1");
-    graph2d::SetFormFont(*this, "MS Sans Serif", 11);
-    graph2d::PlaceForm(*this, 429, 0, 666, 61);
-    QStringList items;
-    for (const char* item : Items) items << QString::fromUtf8(item);
+    SetCaption("Form1");
+    SetFont({"MS Sans Serif", 11});
+    PlaceOuter(429, 0, 666, 61);
+    const std::vector<std::string> items(std::begin(Items), std::end(Items));
     ComboBox1 = graph2d::AddComboBox(*this, "ComboBox1", items, false, {0, 0, 593, 29}, [this] { Zadani(); });
     graph2d::SetControlFont(*ComboBox1, {"Times New Roman", 19, true});
-    ComboBox1->setPlaceholderText(QString::fromUtf8("Další příklady:"));
-    ComboBox1->setItemDelegate(new TFixedHeightItems(ComboBox1));
+    ComboBox1->SetPlaceholder("Další příklady:");
+    ComboBox1->SetItemHeight(ItemHeight);
 }
 
 TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::Zadani() { ApplyExample(ComboBox1->currentText().left(2).toInt(), *Control_Panel); }
+// The number is the entry's first two characters; an entry without one applies none.
+void TForm1::Zadani() {
+    const std::string text = ComboBox1->CurrentText().substr(0, 2);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    ApplyExample(number, *Control_Panel);
+}
 
 }  // namespace lumora

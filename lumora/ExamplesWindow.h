@@ -4,14 +4,12 @@
 
 #include "graph2d/kit/Controls.h"
 
-#include <QWidget>
-
 namespace lumora {
 
 class TForm1;
 extern TForm1* Form1;
 
-class TForm1 : public QWidget {
+class TForm1 : public graph2d::TWindow {
 public:
     TForm1();
     ~TForm1() override;

@@ -23,7 +23,7 @@ TControl_Panel::TControl_Panel() : TControlWindow(Control_Panel, Draw2D, Form) {
     Button3 = AddButton(*this, "Button3", "Exit", {137, 7, 65, 26}, Ends, [this] { Finish(); });
     StaticText1 = graph2d::AddLabel(*this, "StaticText1", "Set Points by Mouse", {26, 46});
     graph2d::SetControlFont(*StaticText1, {"MS Sans Serif", 15});
-    StaticText1->adjustSize();
+    StaticText1->AdjustSize();
     Button4 = AddButton(*this, "Button4", "Curve Color", {8, 78, 81, 25}, Draws, [this] { ChangeColor(); });
     ColorIndicator = graph2d::AddColorIndicator(*this, "ColorIndicator", {96, 80, 81, 25});
     RunCreation([this] { SetDraw2D(); });
@@ -33,8 +33,8 @@ void TControl_Panel::SetDraw2D() {
     AdoptPlotWindow(std::make_unique<TDraw2D>());
     Draw2D->SetPlotSize(500, 500);
     Draw2D->FillPlot(graph2d::White);
-    Draw2D->setWindowTitle("Interpolation");
-    Draw2D->show();
+    Draw2D->SetCaption("Interpolation");
+    Draw2D->Show();
     Draw2D->ViewX1 = Real6(-5.0L);
     Draw2D->ViewX2 = Real6(5.0L);
     Draw2D->ViewY1 = Real6(-6.0L);

@@ -5,8 +5,6 @@
 #include "graph2d/Graph2d.h"
 #include "nodrel/Graph2D_Inter.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <memory>
 
 namespace nodrel {
@@ -18,11 +16,11 @@ class TControl_Panel : public graph2d::TControlWindow<TControl_Panel, TDraw2D> {
 public:
     TControl_Panel();
 
-    QPushButton* Button2;  // "Draw"
-    QPushButton* Button1;  // "Clear"
-    QPushButton* Button3;  // "Exit"
-    QLabel* StaticText1;
-    QPushButton* Button4;  // "Curve Color"
+    graph2d::TButton* Button2;  // "Draw"
+    graph2d::TButton* Button1;  // "Clear"
+    graph2d::TButton* Button3;  // "Exit"
+    graph2d::TLabel* StaticText1;
+    graph2d::TButton* Button4;  // "Curve Color"
     graph2d::TColorIndicator* ColorIndicator;
     graph2d::TColorDialog ColorDialog1;
 

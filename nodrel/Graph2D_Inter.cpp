@@ -1,5 +1,7 @@
 #include "nodrel/Graph2D_Inter.h"
 
+#include "nodrel/PlotForm.h"
+
 #include "graph2d/engine/Fault.h"
 #include "graph2d/platform/Platform.h"
 #include "graph2d/plot/Mapping.h"
@@ -30,8 +32,7 @@ constexpr const char* TooManyPointsText = "No more than 21 points in one set: pr
 TDraw2D* Draw2D = nullptr;
 
 TDraw2D::TDraw2D()
-    : TPlotWindow(graph2d::forms::Nodrel, TruncatingMapping, graph2d::TSegmentForm::Canvas,
-                  graph2d::TPanelSizing::KeepsOwn) {
+    : TPlotWindow(PlotForm, TruncatingMapping, graph2d::TSegmentForm::Canvas, graph2d::TPanelSizing::KeepsOwn) {
     graph2d::BindMouseDown(*Image1, [this](const graph2d::TMouseDown& down) { SetPoint(down); });
 }
 

@@ -4,7 +4,7 @@
 // truncation; markers and polylines are pixel lines written into the rows; the axes
 // have no arrowheads; Panel1 keeps its size. It has no formula engine.
 
-#include "graph2d/kit/MouseDown.h"
+#include "graph2d/kit/Controls.h"
 #include "graph2d/plot/Axes.h"
 #include "graph2d/plot/PlotWindow.h"
 #include "graph2d/plot/Points.h"
@@ -43,7 +43,11 @@ public:
     void SetPoint(const graph2d::TMouseDown& down);
 
 protected:
-    graph2d::TAxisLook AxisLook() const override { return graph2d::NodrelAxisLook; }
+    // No arrowheads, the x axis's note 40 pixels left of its end and on the brush the
+    // caller left.
+    graph2d::TAxisLook AxisLook() const override {
+        return {.Arrowheads = false, .XNoteOnWhite = false, .XNoteLeft = 40, .Grid = {}};
+    }
 };
 
 }  // namespace nodrel

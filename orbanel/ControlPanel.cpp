@@ -5,7 +5,7 @@ namespace orbanel {
 using graph2d::TColor;
 
 TControl_Panel* Control_Panel = nullptr;
-graph2d::TDraw2D* Draw2D = nullptr;
+TDraw2D* Draw2D = nullptr;
 
 namespace {
 const graph2d::TControlForm Form{
@@ -59,13 +59,13 @@ void TControl_Panel::AddFields() {
 
 // The first clearing is framed in black: the colour dialog holds no colour yet.
 void TControl_Panel::SetDraw2D() {
-    graph2d::TPlotWindowRow row{graph2d::forms::Orbanel};
+    graph2d::TPlotWindowRow row{PlotForm};
     row.Settings.Clear = graph2d::TClearForm::Framed;
     row.Width = 700;
     row.Height = 700;
     row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
     row.Caption = "Polar Curve";
-    graph2d::TDraw2D& draw2D = CreatePlotWindow(row);
+    TDraw2D& draw2D = CreatePlotWindow(row);
     draw2D.CurveColor = {0, 0, 200};
     ColorIndicator->Fill(draw2D.CurveColor);
     draw2D.DialogColor = draw2D.CurveColor;
@@ -83,13 +83,13 @@ void TControl_Panel::Polar_Curve() {
     canvas.PenWidth = 1;
     canvas.FontColor = graph2d::White;
     canvas.FontHeight = 10;
-    if (CheckBox1->isChecked()) {
+    if (CheckBox1->Checked()) {
         Draw2D->DrawXAxis(Draw2D->ViewX1, Draw2D->ViewX2, 0, AxisColor);
         Draw2D->DrawYAxis(Draw2D->ViewY1, Draw2D->ViewY2, 0, AxisColor);
     }
     Draw2D->VarT = T1;
     graph2d::CompileExpression(*Draw2D, FormulaText, Draw2D->ErrorText, Draw2D->CompiledProgram);
-    TPolarTrace(*Draw2D, {T1, T2, SegmentCount, Parametrization(), CheckBox2->isChecked()}).Run();
+    TPolarTrace(*Draw2D, {T1, T2, SegmentCount, Parametrization(), CheckBox2->Checked()}).Run();
 }
 
 // The view and the count take plain numbers, the parameter bounds formulas.

@@ -3,12 +3,10 @@
 // optionally with the sector swept by every 50 steps filled.
 
 #include "graph2d/Graph2d.h"
+#include "orbanel/PlotForm.h"
+#include "orbanel/PlotWindow.h"
 #include "orbanel/PolarTrace.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdint>
 #include <string>
 
@@ -16,23 +14,23 @@ namespace orbanel {
 
 class TControl_Panel;
 extern TControl_Panel* Control_Panel;
-extern graph2d::TDraw2D* Draw2D;
+extern TDraw2D* Draw2D;
 
-class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
+class TControl_Panel : public graph2d::TControlWindow<TControl_Panel, TDraw2D> {
 public:
     TControl_Panel();
 
-    QPushButton* Button1;  // "Kresli"
-    QPushButton* Button3;  // "Vymaž"
-    QPushButton* Button2;  // "Konec"
-    QLabel *StaticText3, *StaticText4;
+    graph2d::TButton* Button1;  // "Kresli"
+    graph2d::TButton* Button3;  // "Vymaž"
+    graph2d::TButton* Button2;  // "Konec"
+    graph2d::TLabel *StaticText3, *StaticText4;
     graph2d::TEdit* EditEq;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
-    QCheckBox* CheckBox1;  // "zobraz osy"
-    QCheckBox* CheckBox2;  // "zobraz plochy"
-    QLabel *StaticText5, *StaticText2, *StaticText7, *StaticText1, *StaticText6;
+    graph2d::TRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
+    graph2d::TCheckBox* CheckBox1;  // "zobraz osy"
+    graph2d::TCheckBox* CheckBox2;  // "zobraz plochy"
+    graph2d::TLabel *StaticText5, *StaticText2, *StaticText7, *StaticText1, *StaticText6;
     graph2d::TEdit *EditX1, *EditX2, *EditY1, *EditY2, *EditFi1, *EditFi2, *EditSeg;
-    QPushButton* Button4;  // "Barva"
+    graph2d::TButton* Button4;  // "Barva"
     graph2d::TColorIndicator* ColorIndicator;
 
     void SetDraw2D();

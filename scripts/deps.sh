@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  libpng-dev  # the plot's PNG files, written without Qt
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   qt6-translations-l10n  # Qt's own Czech for the standard dialogs and buttons

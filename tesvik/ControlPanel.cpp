@@ -12,7 +12,7 @@ using graph2d::TColor;
 using graph2d::TWorldPoint;
 
 TControl_Panel* Control_Panel = nullptr;
-graph2d::TDraw2D* Draw2D = nullptr;
+TDraw2D* Draw2D = nullptr;
 
 namespace {
 
@@ -60,9 +60,9 @@ void TControl_Panel::AddFields() {
     // Labels take the size of their text, as the form's labels do: the faces here run
     // wider than the form's, and a fixed width would cut "Počet segmentů" short.
     auto label = [this](const char* name, const char* text, int left, int top) {
-        QLabel* label = graph2d::AddLabel(*this, name, text, {left, top, 0, 0});
+        graph2d::TLabel* label = graph2d::AddLabel(*this, name, text, {left, top, 0, 0});
         graph2d::SetControlFont(*label, LabelFont);
-        label->adjustSize();
+        label->AdjustSize();
         return label;
     };
     auto edit = [this](const char* name, const char* text, graph2d::TPlace place) {
@@ -83,7 +83,7 @@ void TControl_Panel::AddFields() {
 }
 
 void TControl_Panel::SetDraw2D() {
-    graph2d::TPlotWindowRow row{graph2d::forms::Tesvik};
+    graph2d::TPlotWindowRow row{PlotForm};
     row.Width = PlotSize;
     row.Height = PlotSize;
     CreatePlotWindow(row);
@@ -119,7 +119,7 @@ void TControl_Panel::DerivColorChange() { ColorDialog1.Choose(this, *DerivColor_
 
 // On leaving EditX1: a running animation goes on from the new left end.
 void TControl_Panel::SetDer() {
-    graph2d::TDraw2D& d = *Draw2D;
+    TDraw2D& d = *Draw2D;
     if (!d.ReadField(*EditX1, d.ViewX1) || !d.ReadField(*EditX2, d.ViewX2) || !d.ReadField(*EditY1, d.ViewY1)) return;
     CurrentX = d.ViewX1;
 }
@@ -127,7 +127,7 @@ void TControl_Panel::SetDer() {
 // The point lists hold 801 points: a count they cannot take, or a step so small against
 // the bounds that repeated addition would find more points, is refused before drawing.
 bool TControl_Panel::ReadSettings() {
-    graph2d::TDraw2D& d = *Draw2D;
+    TDraw2D& d = *Draw2D;
     FunctionText = EditFunction->Text();
     if (!d.ReadField(*EditX1, d.ViewX1) || !d.ReadField(*EditX2, d.ViewX2) || !d.ReadField(*EditY1, d.ViewY1) ||
         !d.ReadField(*EditY2, d.ViewY2))
@@ -150,12 +150,12 @@ double TControl_Panel::Derivative(double x) { return tesvik::Derivative(*Draw2D,
 
 bool TControl_Panel::DrawFrame() {
     if (!ReadSettings()) return false;
-    graph2d::TDraw2D& d = *Draw2D;
+    TDraw2D& d = *Draw2D;
     d.SetView(d.ViewX1, d.ViewX2, d.ViewY1, d.ViewY2);
     d.ClearPlot(graph2d::White);
     d.Canvas().PenWidth = 1;
     d.Canvas().FontHeight = 10;
-    if (CheckBox1->isChecked()) {
+    if (CheckBox1->Checked()) {
         d.DrawXAxis(d.ViewX1, d.ViewX2, 0, Red);
         d.DrawYAxis(d.ViewY1, d.ViewY2, 0, Red);
     }
@@ -176,7 +176,7 @@ bool TControl_Panel::DrawFrame() {
 // the last x not beyond ViewX2, found by repeated addition as ReadSettings counted them.
 // A failing value is shown in the error box and ends the list.
 bool TControl_Panel::SampleCurve(graph2d::TPointList& points, const std::function<double()>& valueAtVarX) {
-    graph2d::TDraw2D& d = *Draw2D;
+    TDraw2D& d = *Draw2D;
     PointCount = 0;
     d.VarX = d.ViewX1;
     do {
@@ -202,7 +202,7 @@ void TControl_Panel::LabelLastPoint(const graph2d::TPointList& points, TColor co
 // f and f' were computed at x0 by the frame unless the settings changed in the meantime;
 // then what fails here is left out of this frame.
 void TControl_Panel::DrawSlopeTriangle() {
-    graph2d::TDraw2D& d = *Draw2D;
+    TDraw2D& d = *Draw2D;
     graph2d::TCanvas& canvas = d.Canvas();
     const double x0 = CurrentX;
     d.VarX = x0;

@@ -4,10 +4,9 @@
 // up) and the matching point on the graph of f'.
 
 #include "graph2d/Graph2d.h"
+#include "tesvik/PlotForm.h"
+#include "tesvik/PlotWindow.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,22 +16,22 @@ namespace tesvik {
 
 class TControl_Panel;
 extern TControl_Panel* Control_Panel;
-extern graph2d::TDraw2D* Draw2D;
+extern TDraw2D* Draw2D;
 
-class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
+class TControl_Panel : public graph2d::TControlWindow<TControl_Panel, TDraw2D> {
 public:
     TControl_Panel();
 
-    QPushButton* Button1;  // "Kresli"
-    QPushButton* Button3;  // "Vymaž"
-    QPushButton* Button2;  // "Konec"
-    QLabel *StaticText1, *StaticText5, *StaticText2, *StaticText7, *StaticText3;
+    graph2d::TButton* Button1;  // "Kresli"
+    graph2d::TButton* Button3;  // "Vymaž"
+    graph2d::TButton* Button2;  // "Konec"
+    graph2d::TLabel *StaticText1, *StaticText5, *StaticText2, *StaticText7, *StaticText3;
     graph2d::TEdit *EditFunction, *EditX1, *EditX2, *EditY1, *EditY2, *EditSeg;
-    QPushButton* Button4;  // "Barva funkce"
+    graph2d::TButton* Button4;  // "Barva funkce"
     graph2d::TColorIndicator* FunctColor_Image;
-    QPushButton* Button5;  // "Barva derivace"
+    graph2d::TButton* Button5;  // "Barva derivace"
     graph2d::TColorIndicator* DerivColor_Image;
-    QCheckBox* CheckBox1;  // "Ukaž osy"
+    graph2d::TCheckBox* CheckBox1;  // "Ukaž osy"
 
     void SetDraw2D();
     void Go();

@@ -74,7 +74,7 @@ void TControl_Panel::CreateRanges() {
 // The formulas read the parameter with vintra's power rule: a base below the engine's
 // threshold raised to a fractional power is 0.
 void TControl_Panel::SetDraw2D() {
-    graph2d::TPlotWindowRow row{graph2d::forms::Vintra};
+    graph2d::TPlotWindowRow row{PlotForm};
     row.Width = 500;
     row.Height = 500;
     row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
@@ -89,7 +89,7 @@ void TControl_Panel::Param_Curve() {
     TParameterRange range;
     if (!ReadSettings(range)) return;
     Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
-    if (CheckBox1->isChecked()) DrawAxes();
+    if (CheckBox1->Checked()) DrawAxes();
     range.Step = ParameterStep(range.T1, range.T2, SegmentCount);
     // Refused before the first point: such a run would not end within Points1.
     if (const char* refusal = RefuseRun(range, SegmentCount)) {
@@ -136,7 +136,7 @@ bool TControl_Panel::Compile(const std::string& formula, graph2d::TCompiledProgr
 bool TControl_Panel::TracePoints(const TParameterRange& range, const graph2d::TCompiledProgram& x,
                                  const graph2d::TCompiledProgram& y) {
     graph2d::TPointList& points = Draw2D->Points1;
-    const bool dashed = CheckBox2->isChecked();
+    const bool dashed = CheckBox2->Checked();
     std::uint16_t i = 0;
     do {
         points[i].x = graph2d::EvaluateCompiled(*Draw2D, x, Draw2D->ErrorText);
@@ -156,14 +156,14 @@ void TControl_Panel::Zadani() {
     const int checked = graph2d::CheckedIndex({RadioButton1, RadioButton2, RadioButton3, RadioButton4});
     if (checked < 0) return;
     const TPreset& preset = Presets[static_cast<std::size_t>(checked)];
-    EditEq1->setText(preset.X);
-    EditEq2->setText(preset.Y);
-    EditX1->setText(preset.X1);
-    EditX2->setText(preset.X2);
-    EditY1->setText(preset.Y1);
-    EditY2->setText(preset.Y2);
-    EditT1->setText(preset.T1);
-    EditT2->setText(preset.T2);
+    EditEq1->SetText(preset.X);
+    EditEq2->SetText(preset.Y);
+    EditX1->SetText(preset.X1);
+    EditX2->SetText(preset.X2);
+    EditY1->SetText(preset.Y1);
+    EditY2->SetText(preset.Y2);
+    EditT1->SetText(preset.T1);
+    EditT2->SetText(preset.T2);
 }
 
 // The axes are not drawn again.

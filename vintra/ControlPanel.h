@@ -4,11 +4,8 @@
 
 #include "graph2d/Graph2d.h"
 #include "vintra/ParameterRun.h"
+#include "vintra/PlotForm.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 #include <cstdint>
 #include <string>
 
@@ -22,15 +19,15 @@ class TControl_Panel : public graph2d::TControlWindow<TControl_Panel> {
 public:
     TControl_Panel();
 
-    QPushButton *Button1, *Button3, *Button2;  // Kresli, Vymaž, konec
-    QLabel *StaticText3, *StaticText4, *StaticText6;
+    graph2d::TButton *Button1, *Button3, *Button2;  // Kresli, Vymaž, konec
+    graph2d::TLabel *StaticText3, *StaticText4, *StaticText6;
     graph2d::TEdit *EditEq1, *EditEq2;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
-    QLabel *StaticText5, *StaticText2, *StaticText7, *StaticText11, *StaticText1, *StaticText8;
+    graph2d::TRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    graph2d::TLabel *StaticText5, *StaticText2, *StaticText7, *StaticText11, *StaticText1, *StaticText8;
     graph2d::TEdit *EditX1, *EditX2, *EditY1, *EditY2, *EditT1, *EditT2, *EditSeg;
-    QPushButton* Button4;  // Barva křivky
+    graph2d::TButton* Button4;  // Barva křivky
     graph2d::TColorIndicator* ColorIndicator;
-    QCheckBox *CheckBox1, *CheckBox2;  // ukaž osy, přerušovat
+    graph2d::TCheckBox *CheckBox1, *CheckBox2;  // ukaž osy, přerušovat
 
     // The colour dialog opens on the colour last chosen in it, black at first.
     graph2d::TColorDialog ColorDialog1;

@@ -4,7 +4,6 @@ namespace zitbel {
 
 TForm1* Form1 = nullptr;
 graph2d::TDraw2D* Draw2D = nullptr;
-bool StopFlag = false;
 
 namespace {
 // "Exit" lets a running animation go on until "Stop"; the program ends after it.
@@ -22,13 +21,13 @@ TForm1::TForm1() : TControlWindow(Form1, Draw2D, Form) {
 }
 
 void TForm1::FormCreate() {
-    graph2d::TPlotWindowRow row{graph2d::forms::Zitbel};
+    graph2d::TPlotWindowRow row{PlotForm};
     row.Width = PlotSize;
     row.Height = PlotSize;
     row.BackgroundKind = graph2d::TPlotWindowRow::ClearPlot;
-    row.Background = Background;
+    row.Background = zitbel::Background;
     row.Caption = "Brown motion";
-    row.MoveTo = QPoint(250, 45);
+    row.MoveTo = graph2d::TPoint{250, 45};
     CreatePlotWindow(row);
 }
 
@@ -41,14 +40,14 @@ void TForm1::BrownuvPohyb() {
         Draw2D->RepaintImage();
         pacer.NextFrame();
         ClearFrame();
-        if (StopFlag) break;
+        if (graph2d::StopAsked()) break;
     }
 }
 
-void TForm1::SetStop() { StopFlag = true; }
+void TForm1::SetStop() { graph2d::AskStop(); }
 
 void TForm1::StartRun() {
-    StopFlag = false;
+    graph2d::ClearStop();
     graph2d::TCanvas& canvas = Draw2D->Canvas();
     canvas.PenColor = Yellow;
     canvas.BrushColor = Yellow;
@@ -86,7 +85,7 @@ void TForm1::DrawBall() {
 // row 499 lie outside the rectangle and keep their pixels.
 void TForm1::ClearFrame() {
     graph2d::TCanvas& canvas = Draw2D->Canvas();
-    canvas.BrushColor = Background;
+    canvas.BrushColor = zitbel::Background;
     canvas.Rectangle(0, 0, PlotSize - 1, PlotSize - 1);
     canvas.FloodFill(Ball.x, Ball.y, Yellow);
 }

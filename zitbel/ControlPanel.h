@@ -4,8 +4,8 @@
 
 #include "graph2d/Graph2d.h"
 #include "zitbel/Motion.h"
+#include "zitbel/PlotForm.h"
 
-#include <QPushButton>
 #include <array>
 
 namespace zitbel {
@@ -18,9 +18,9 @@ class TForm1 : public graph2d::TControlWindow<TForm1> {
 public:
     TForm1();
 
-    QPushButton* Button1;  // "Brownian Motion"
-    QPushButton* Button2;  // "Stop"
-    QPushButton* Button3;  // "Exit"
+    graph2d::TButton* Button1;  // "Brownian Motion"
+    graph2d::TButton* Button2;  // "Stop"
+    graph2d::TButton* Button3;  // "Exit"
 
     void FormCreate();
     void BrownuvPohyb();
@@ -38,8 +38,5 @@ public:
     std::array<graph2d::TPixelPoint, ParticleCount> Particles{};
     graph2d::TPixelPoint Ball{PlotSize / 2, PlotSize / 2};
 };
-
-// Set by "Stop"; the animation tests it after every frame.
-extern bool StopFlag;
 
 }  // namespace zitbel

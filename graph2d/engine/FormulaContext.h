@@ -8,8 +8,8 @@
 namespace graph2d {
 
 struct TEngineDialect {                // chosen once when a program sets up its engine
-    bool Trunc = false;                // TRUNC and the name letter U (lumora only)
-    bool ZeroBasePowerIsZero = false;  // |a| < eps, b not whole -> 0 (vintra only)
+    bool Trunc = false;                // TRUNC and the name letter U
+    bool ZeroBasePowerIsZero = false;  // |a| < eps, b not whole -> 0
 };
 
 struct TFormulaContext {

@@ -2,11 +2,7 @@
 
 #include "graph2d/kit/Controls.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -17,10 +13,10 @@ namespace graph2d {
 namespace {
 
 // A value a control can take, read from its line.
-using TSetting = std::variant<QString, bool, TColor, int>;
+using TSetting = std::variant<std::string, bool, TColor, int>;
 
 struct TPending {
-    QWidget* Control;
+    TWidget* Control;
     TSetting Setting;
     const TLessonLine* Source;
 };
@@ -55,22 +51,38 @@ TLessonProblem Refused(const TLessonLine& line, TValueKind takes, int limit = 0)
     return problem;
 }
 
-// The setting for one control from its line, or the problem with the value.
-std::variant<TSetting, TLessonProblem> Read(QWidget& control, const TLessonLine& line) {
-    const std::string_view value = Trimmed(line.Value);
-    if (auto* edit = qobject_cast<QLineEdit*>(&control)) {
-        const QString text = QString::fromStdString(line.Value);
-        if (text.size() > edit->maxLength()) return Refused(line, TValueKind::Text, edit->maxLength());
-        return TSetting{text};
+// The length a desktop field counts: UTF-16 units, two for a character beyond the BMP.
+int Utf16Length(const std::string& text) {
+    int units = 0;
+    for (const unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        units += c >= 0xF0 ? 2 : 1;
     }
-    if (qobject_cast<QAbstractButton*>(&control)) {
+    return units;
+}
+
+bool Checkable(const TWidget& control) {
+    return control.Kind() == TWidgetKind::CheckBox || control.Kind() == TWidgetKind::RadioButton;
+}
+
+// The setting for one control from its line, or the problem with the value.
+std::variant<TSetting, TLessonProblem> Read(TWidget& control, const TLessonLine& line) {
+    const std::string_view value = Trimmed(line.Value);
+    if (control.Kind() == TWidgetKind::Edit) {
+        const auto& edit = static_cast<const TEdit&>(control);
+        if (Utf16Length(line.Value) > edit.MaxLength) return Refused(line, TValueKind::Text, edit.MaxLength);
+        return TSetting{line.Value};
+    }
+    if (Checkable(control)) {
         if (value != "0" && value != "1") return Refused(line, TValueKind::ZeroOrOne);
         return TSetting{value == "1"};
     }
-    if (auto* box = qobject_cast<QComboBox*>(&control)) {
-        if (box->isEditable()) return TSetting{QString::fromStdString(line.Value)};
-        const std::optional<int> item = ReadNumber(value, box->count());
-        if (!item) return Refused(line, TValueKind::ItemNumber, box->count());
+    if (control.Kind() == TWidgetKind::ComboBox) {
+        const auto& box = static_cast<const TComboBox&>(control);
+        if (box.Editable()) return TSetting{line.Value};
+        const int count = static_cast<int>(box.Items().size());
+        const std::optional<int> item = ReadNumber(value, count);
+        if (!item) return Refused(line, TValueKind::ItemNumber, count);
         return TSetting{*item};
     }
     const std::optional<TColor> colour = ReadColour(value);
@@ -80,67 +92,86 @@ std::variant<TSetting, TLessonProblem> Read(QWidget& control, const TLessonLine&
 
 // Radio buttons of one parent form a group: after the lesson exactly one is checked.
 TLessonProblem CheckRadioGroups(const std::vector<TPending>& pending) {
-    std::map<QWidget*, int> chosen;
+    std::map<TWidget*, int> chosen;
     for (const TPending& p : pending) {
-        auto* radio = qobject_cast<QRadioButton*>(p.Control);
-        if (!radio || !std::get<bool>(p.Setting)) continue;
-        if (++chosen[radio->parentWidget()] > 1) {
+        if (p.Control->Kind() != TWidgetKind::RadioButton || !std::get<bool>(p.Setting)) continue;
+        if (++chosen[p.Control->Parent()] > 1) {
             return MakeProblem(TLessonFault::RadioGroup, p.Source->Line, p.Source->Key);
         }
     }
     for (const TPending& p : pending) {
-        auto* radio = qobject_cast<QRadioButton*>(p.Control);
-        if (radio && !std::get<bool>(p.Setting) && radio->isChecked() && !chosen.contains(radio->parentWidget()))
+        if (p.Control->Kind() != TWidgetKind::RadioButton) continue;
+        const auto& radio = static_cast<const TRadioButton&>(*p.Control);
+        if (!std::get<bool>(p.Setting) && radio.Checked() && !chosen.contains(radio.Parent()))
             return MakeProblem(TLessonFault::RadioGroup, p.Source->Line, p.Source->Key);
     }
     return {};
 }
 
-void Set(QWidget& control, const TSetting& setting) {
-    if (auto* edit = qobject_cast<QLineEdit*>(&control))
-        edit->setText(std::get<QString>(setting));
-    else if (auto* radio = qobject_cast<QRadioButton*>(&control)) {
-        if (std::get<bool>(setting)) radio->setChecked(true);  // its group follows
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&control))
-        button->setChecked(std::get<bool>(setting));
-    else if (auto* box = qobject_cast<QComboBox*>(&control)) {
-        if (box->isEditable())
-            box->setEditText(std::get<QString>(setting));
-        else
-            box->setCurrentIndex(std::get<int>(setting) - 1);
-    } else if (auto* indicator = dynamic_cast<TColorIndicator*>(&control))
-        indicator->Set(std::get<TColor>(setting));
+void Set(TWidget& control, const TSetting& setting) {
+    switch (control.Kind()) {
+        case TWidgetKind::Edit:
+            static_cast<TEdit&>(control).SetText(std::get<std::string>(setting));
+            break;
+        case TWidgetKind::RadioButton:
+            if (std::get<bool>(setting)) static_cast<TRadioButton&>(control).SetChecked(true);  // its group follows
+            break;
+        case TWidgetKind::CheckBox:
+            static_cast<TCheckBox&>(control).SetChecked(std::get<bool>(setting));
+            break;
+        case TWidgetKind::ComboBox: {
+            auto& box = static_cast<TComboBox&>(control);
+            if (box.Editable())
+                box.SetEditText(std::get<std::string>(setting));
+            else
+                box.SetCurrentIndex(std::get<int>(setting) - 1);
+            break;
+        }
+        case TWidgetKind::ColorIndicator:
+            static_cast<TColorIndicator&>(control).Set(std::get<TColor>(setting));
+            break;
+        default:
+            break;
+    }
 }
 
-std::string ValueOf(const QWidget& control) {
-    if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text().toStdString();
-    if (auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->isChecked() ? "1" : "0";
-    if (auto* box = qobject_cast<const QComboBox*>(&control))
-        return box->isEditable() ? box->currentText().toStdString() : std::to_string(box->currentIndex() + 1);
-    if (auto* indicator = dynamic_cast<const TColorIndicator*>(&control)) return ColourText(indicator->Color());
-    return {};
+std::string ValueOf(const TWidget& control) {
+    switch (control.Kind()) {
+        case TWidgetKind::Edit:
+            return static_cast<const TEdit&>(control).Text();
+        case TWidgetKind::CheckBox:
+        case TWidgetKind::RadioButton:
+            return static_cast<const TCheckable&>(control).Checked() ? "1" : "0";
+        case TWidgetKind::ComboBox: {
+            const auto& box = static_cast<const TComboBox&>(control);
+            return box.Editable() ? box.CurrentText() : std::to_string(box.CurrentIndex() + 1);
+        }
+        case TWidgetKind::ColorIndicator:
+            return ColourText(static_cast<const TColorIndicator&>(control).Color());
+        default:
+            return {};
+    }
 }
 
 }  // namespace
 
-TLessonControls::TLessonControls(const std::vector<QWidget*>& windows) {
-    for (QWidget* window : windows)
-        for (QWidget* child : window->findChildren<QWidget*>())
-            if (HoldsState(*child)) controls_.push_back(child);
+TLessonControls::TLessonControls(const std::vector<TWindow*>& windows) {
+    for (TWindow* window : windows)
+        for (TWidget* child : window->Descendants())
+            if (child->HoldsState) controls_.push_back(child);
 }
 
 TLessonState TLessonControls::State() const {
     TLessonState state;
-    for (const QWidget* control : controls_) state.emplace_back(control->objectName().toStdString(), ValueOf(*control));
+    for (const TWidget* control : controls_) state.emplace_back(control->Name(), ValueOf(*control));
     return state;
 }
 
 TLessonProblem TLessonControls::Apply(const std::vector<TLessonLine>& entries) const {
     std::vector<TPending> pending;
     for (const TLessonLine& line : entries) {
-        const auto found = std::find_if(controls_.begin(), controls_.end(), [&](const QWidget* control) {
-            return control->objectName().toStdString() == line.Key;
-        });
+        const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                        [&](const TWidget* control) { return control->Name() == line.Key; });
         if (found == controls_.end()) return MakeProblem(TLessonFault::UnknownKey, line.Line, line.Key);
         auto setting = Read(**found, line);
         if (auto* problem = std::get_if<TLessonProblem>(&setting)) return *problem;

@@ -6,14 +6,15 @@
 
 #include "graph2d/kit/LessonText.h"
 
-#include <QWidget>
+#include "graph2d/platform/Widgets.h"
+
 #include <vector>
 
 namespace graph2d {
 
 class TLessonControls {
 public:
-    explicit TLessonControls(const std::vector<QWidget*>& windows);
+    explicit TLessonControls(const std::vector<TWindow*>& windows);
 
     bool Empty() const { return controls_.empty(); }
     // Every control as key=value, the key being the control's name.
@@ -23,7 +24,7 @@ public:
     TLessonProblem Apply(const std::vector<TLessonLine>& entries) const;
 
 private:
-    std::vector<QWidget*> controls_;
+    std::vector<TWidget*> controls_;
 };
 
 }  // namespace graph2d

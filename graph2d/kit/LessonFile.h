@@ -4,8 +4,8 @@
 // A refused or unreadable file is reported in the error box and changes nothing.
 
 #include "graph2d/platform/Language.h"
+#include "graph2d/platform/Widgets.h"
 
-#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -14,9 +14,9 @@ namespace graph2d {
 inline constexpr const char* LessonOption = "--lesson";  // --lesson FILE or --lesson=FILE
 
 struct TLessonScope {
-    std::string Program;  // the name in the header, e.g. "lumora"
+    std::string Program;  // the name in the header: the program's title
     TLanguage Language = TLanguage::English;
-    std::vector<QWidget*> Windows;  // the control windows whose state a lesson is
+    std::vector<TWindow*> Windows;  // the control windows whose state a lesson is
 };
 
 struct TLessonRequest {

@@ -1,21 +1,21 @@
 #pragma once
-// The entry point every program shares: the application object, the Qt platform,
-// the windows a program opens at start-up (the control window first, whose creation
-// prepares the plot window), the message loop.
+// The entry point every program shares: the toolkit, the windows a program opens at
+// start-up (the control window first, whose creation prepares the plot window), the
+// message loop.
 
 #include "graph2d/platform/Language.h"
+#include "graph2d/platform/Widgets.h"
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace graph2d {
 
-using TStartupWindows = std::vector<std::unique_ptr<QWidget>>;
+using TStartupWindows = std::vector<std::unique_ptr<TWindow>>;
 
 // What a program is called (its application name and the header of its lessons) and
-// the language of its texts, which Qt's standard dialogs and buttons then speak too.
+// the language of its texts, which the toolkit's standard dialogs and buttons then speak too.
 struct TProgramInfo {
     TProgramInfo(const char* title, TLanguage language = TLanguage::English) : Title(title), Language(language) {}
     const char* Title;

@@ -1,48 +1,35 @@
 #include "graph2d/kit/ProgramFrame.h"
 
-#include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
-
-#include <QPalette>
 
 namespace graph2d {
 
-TProgramFrame::TProgramFrame(const TControlForm& form) : exit_(form.Exit), language_(form.Language) {
-    setWindowTitle(form.Caption);
-    if (form.Background) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, QColor(form.Background->R, form.Background->G, form.Background->B));
-        setPalette(pal);
-    }
-    SetFormFont(*this, form.Font.Face, form.Font.PixelHeight);
-    if (form.Font.Italic || form.Font.Bold) SetControlFont(*this, form.Font);
-    PlaceForm(*this, form.Left, form.Top, form.Width, form.Height);
+TProgramFrame::TProgramFrame(const TControlForm& form) : TWindow(""), exit_(form.Exit), language_(form.Language) {
+    SetCaption(form.Caption);
+    SetBackground(form.Background);
+    SetFont(form.Font);
+    PlaceOuter(form.Left, form.Top, form.Width, form.Height);
 }
 
-std::unique_ptr<TDraw2D> TProgramFrame::MakePlotWindow(const TPlotWindowRow& row) {
-    auto plotWindow = std::make_unique<TDraw2D>(row.Form, row.Settings);
-    TDraw2D& draw2D = *plotWindow;
+void TProgramFrame::SetUpPlotWindow(TDraw2D& draw2D, const TPlotWindowRow& row) {
     if (row.Frameless) {
-        draw2D.setWindowFlags(draw2D.windowFlags() | Qt::FramelessWindowHint);
-        draw2D.move(row.Form.Left, row.Form.Top);
-        draw2D.resize(row.Width, row.Height);
+        draw2D.SetStyle(TStyle::Frameless);
+        draw2D.SetGeometry({row.Form.Left, row.Form.Top, row.Width, row.Height});
     }
-    if (row.MoveTo) draw2D.move(*row.MoveTo);
+    if (row.MoveTo) draw2D.Move(row.MoveTo->X, row.MoveTo->Y);
     if (row.Width > 0 && row.Height > 0)
         draw2D.SetPlotSize(row.Width, row.Height);
     else
-        draw2D.SetPlotSize(draw2D.Image1->width(), draw2D.Image1->height());
+        draw2D.SetPlotSize(draw2D.Image1->Width(), draw2D.Image1->Height());
     if (row.BackgroundKind == TPlotWindowRow::FillPlot)
         draw2D.FillPlot(row.Background);
     else
         draw2D.ClearPlot(row.Background);
-    if (row.Caption) draw2D.setWindowTitle(row.Caption);
-    draw2D.show();
-    return plotWindow;
+    if (row.Caption) draw2D.SetCaption(row.Caption);
+    draw2D.Show();
 }
 
-void TProgramFrame::OwnPlotWindow(std::unique_ptr<QWidget> plotWindow) { plotWindow_ = std::move(plotWindow); }
+void TProgramFrame::OwnPlotWindow(std::unique_ptr<TWindow> plotWindow) { plotWindow_ = std::move(plotWindow); }
 
 void TProgramFrame::Finish() {
     if (exit_ == TExitKind::QuitsWhenIdle)
@@ -52,7 +39,7 @@ void TProgramFrame::Finish() {
 }
 
 void TProgramFrame::EndAtOnce() {
-    if (plotWindow_) plotWindow_->hide();
+    if (plotWindow_) plotWindow_->Hide();
     App().Finish();
 }
 

@@ -10,8 +10,6 @@
 #include "graph2d/plot/Draw2D.h"
 #include "graph2d/plot/PlotForms.h"
 
-#include <QPoint>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,11 +43,11 @@ struct TPlotWindowRow {
     enum TBackgroundKind { FillPlot, ClearPlot } BackgroundKind = FillPlot;
     TColor Background = White;
     const char* Caption = nullptr;  // none: the form's caption stays
-    std::optional<QPoint> MoveTo;   // moved there before SetPlotSize
+    std::optional<TPoint> MoveTo;   // moved there before SetPlotSize
     bool Frameless = false;         // no border and no title bar; client area = the plot
 };
 
-class TProgramFrame : public QWidget {
+class TProgramFrame : public TWindow {
 public:
     // The exit button's handler: ends the program as the form's exit kind says.
     void Finish();
@@ -57,10 +55,17 @@ public:
 protected:
     explicit TProgramFrame(const TControlForm& form);
 
-    // The creation steps common to every program that draws on the library's plot window.
-    static std::unique_ptr<TDraw2D> MakePlotWindow(const TPlotWindowRow& row);
+    // The creation steps common to every program that draws on the library's plot
+    // window or on a class built on it with the same constructor.
+    template <class TPlot>
+    static std::unique_ptr<TPlot> MakePlotWindow(const TPlotWindowRow& row) {
+        auto plotWindow = std::make_unique<TPlot>(row.Form, row.Settings);
+        SetUpPlotWindow(*plotWindow, row);
+        return plotWindow;
+    }
+    static void SetUpPlotWindow(TDraw2D& draw2D, const TPlotWindowRow& row);
     // The frame keeps the plot window: EndAtOnce hides it, and it goes with the frame.
-    void OwnPlotWindow(std::unique_ptr<QWidget> plotWindow);
+    void OwnPlotWindow(std::unique_ptr<TWindow> plotWindow);
     // The language the form gives the plot window.
     TLanguage PlotLanguage() const { return language_; }
 
@@ -70,7 +75,7 @@ private:
     // Ends the program as soon as no handler runs any more.
     void QuitWhenIdle();
 
-    std::unique_ptr<QWidget> plotWindow_;
+    std::unique_ptr<TWindow> plotWindow_;
     TExitKind exit_;
     TLanguage language_;
 };
@@ -97,9 +102,10 @@ protected:
         RunHandler(creation);
     }
 
-    // Creates the library's plot window from its row and publishes it.
-    TPlot& CreatePlotWindow(const TPlotWindowRow& row) requires std::is_same_v<TPlot, TDraw2D> {
-        return AdoptPlotWindow(MakePlotWindow(row));
+    // Creates the library's plot window (or a program's class built on TDraw2D) from
+    // its row and publishes it.
+    TPlot& CreatePlotWindow(const TPlotWindowRow& row) requires std::is_base_of_v<TDraw2D, TPlot> {
+        return AdoptPlotWindow(MakePlotWindow<TPlot>(row));
     }
     // Publishes a plot window the program made itself, in the form's language.
     TPlot& AdoptPlotWindow(std::unique_ptr<TPlot> plotWindow) {

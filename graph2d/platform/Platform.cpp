@@ -1,6 +1,6 @@
 #include "graph2d/platform/Platform.h"
 
-#include "graph2d/engine/Fault.h"
+#include "graph2d/platform/Widgets.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,15 +8,7 @@
 namespace graph2d {
 namespace {
 Platform* current = nullptr;
-int depth = 0;
-
-struct TDepthGuard {
-    TDepthGuard() { ++depth; }
-    ~TDepthGuard() { --depth; }
-};
 }  // namespace
-
-int HandlerDepth() { return depth; }
 
 Platform& App() {
     if (!current) {
@@ -27,48 +19,10 @@ Platform& App() {
 }
 
 void SetPlatform(Platform* platform) { current = platform; }
+bool HasPlatform() { return current != nullptr; }
 
-namespace {
-// A dropped press is signed with a beep; the beep itself must not throw out.
-bool Admitted(THandlerKind kind) noexcept {
-    const int bound = kind == THandlerKind::Draws ? MaxHandlerDepth : MaxHandlerDepth + WayOutReserve;
-    if (depth < bound) return true;
-    try {
-        App().Beep();
-    } catch (...) {
-    }
-    return false;
-}
-}  // namespace
+std::unique_ptr<TPeer> Platform::Attach(TWidget&) { return nullptr; }
 
-void RunHandler(const std::function<void()>& handler, THandlerKind kind) noexcept {
-    if (!Admitted(kind)) return;
-    const TDepthGuard guard;
-    try {
-        try {
-            handler();
-        } catch (const ProgramEnded&) {
-            // The program is over: nothing to report.
-        } catch (const std::exception& e) {
-            App().ShowFaultBox(e.what());
-        } catch (...) {
-            App().ShowFaultBox("Unknown error");
-        }
-    } catch (...) {
-        // The box itself failed; nothing sensible is left to do but go on.
-    }
-}
-
-void MainWindowClosed() {
-    const bool running = depth > 0;
-    RunHandler(
-        [running] {
-            if (running)
-                App().Finish();
-            else
-                App().Quit();
-        },
-        THandlerKind::Ends);
-}
+TRect Platform::FrameRect(const TWindow& window) { return window.DesignedOuterRect(); }
 
 }  // namespace graph2d

@@ -1,24 +1,34 @@
 #pragma once
-// The application services every program needs, behind one interface: message
-// processing from inside a handler, waits, immediate repaints, the modal boxes and
-// dialogs, and the two ways of ending. The Qt implementation runs the programs;
-// tests install a scripted double, so no test waits for a person or for real time.
+// The application services every program needs, behind one interface: the toolkit that
+// shows the kit's windows (a peer for each widget), message processing from inside a
+// handler, waits, immediate repaints, the modal boxes and dialogs, the clipboard, and
+// the two ways of ending. The desktop backend (platform/qt) runs the programs; tests
+// install a scripted double with no toolkit at all, so no test waits for a person or
+// for real time.
 
+#include "graph2d/platform/Geometry.h"
+#include "graph2d/platform/Handlers.h"
+#include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Color.h"
 
 #include <chrono>
-#include <exception>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QWidget;
-
 namespace graph2d {
+
+class TPeer;
+class TWidget;
+class TWindow;
 
 class Platform {
 public:
     virtual ~Platform() = default;
+
+    // The toolkit's object that shows a widget just made, or none where nothing is shown.
+    // A widget's parent is attached before it.
+    virtual std::unique_ptr<TPeer> Attach(TWidget& widget);
 
     // Lets the pending window messages be handled once and returns.
     virtual void ProcessMessages() = 0;
@@ -26,8 +36,8 @@ public:
     virtual void AwaitMessages() = 0;
     // A blocking wait in which no message is handled.
     virtual void Sleep(int milliseconds) = 0;
-    // Paints the widget now, not when the event loop comes round.
-    virtual void Repaint(QWidget& widget) = 0;
+    // Shows the widget's pixels now, not when the message loop comes round.
+    virtual void Repaint(TWidget& widget) = 0;
 
     // The clock animations are paced by, and the display's frames per second.
     virtual std::chrono::nanoseconds Now() = 0;
@@ -36,17 +46,24 @@ public:
     virtual void AwaitMessagesUntil(std::chrono::nanoseconds deadline) = 0;
 
     // The error box: caption "Error", error icon, the text, one "OK" button.
-    virtual void ShowErrorBox(QWidget* parent, const std::string& text) = 0;
+    virtual void ShowErrorBox(TWindow* parent, const std::string& text) = 0;
     // The general error box that reports a fault by its message.
     virtual void ShowFaultBox(const std::string& message) = 0;
-    virtual std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) = 0;
+    virtual std::optional<TColor> ChooseColor(TWindow* parent, TColor initial) = 0;
     // The file name for a saved picture, or nothing when the user cancels.
-    virtual std::optional<std::string> ChooseSavePicture(QWidget* parent) = 0;
+    virtual std::optional<std::string> ChooseSavePicture(TWindow* parent) = 0;
     // The file of a lesson to write (save) or to read, or nothing when the user cancels.
-    virtual std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) = 0;
+    virtual std::optional<std::string> ChooseLessonFile(TWindow* parent, bool save) = 0;
     // The file name for a plot saved as PNG, or nothing when the user cancels; a
     // platform without dialogs always cancels.
-    virtual std::optional<std::string> ChooseSavePng(QWidget*) { return std::nullopt; }
+    virtual std::optional<std::string> ChooseSavePng(TWindow*) { return std::nullopt; }
+
+    // Puts a copy of the picture on the clipboard, where there is one.
+    virtual void CopyPicture(const TBitmap24&) {}
+    // Where a window stands on the screen, its frame included (the designed frame where
+    // the toolkit knows no other), and the screen's area for windows, if known.
+    virtual TRect FrameRect(const TWindow& window);
+    virtual std::optional<TRect> ScreenArea() { return std::nullopt; }
 
     // Ends the program as soon as no handler runs any more.
     virtual void Quit() = 0;
@@ -59,36 +76,6 @@ public:
 // The platform the programs talk to; a program or a test installs it before any window.
 Platform& App();
 void SetPlatform(Platform* platform);
-
-// Thrown by a test double when the program has ended, to unwind the running handlers.
-class ProgramEnded : public std::exception {
-public:
-    const char* what() const noexcept override { return "program ended"; }
-};
-
-// What a handler does, given where its control is made. Handlers nest when a button is
-// pressed while another handler processes messages, so only the kind that may process
-// messages is bounded; the way out is never dropped.
-enum class THandlerKind {
-    Draws,  // draws, waits or opens a dialog: anything that may process messages
-    Stops,  // sets a flag the running drawings test, and returns
-    Ends,   // ends the program, at once or once no handler runs
-};
-
-// The handler boundary: runs one handler; a fault ends it and is shown in the general
-// error box, and the program goes on. No exception leaves this function.
-// A handler that draws is dropped with a beep when MaxHandlerDepth handlers already
-// run, so no click sequence exhausts the stack. Stops and ends run at every depth; they
-// process no messages, so they add at most one level, and a reserve beyond the bound
-// keeps even a wrongly declared one from nesting without end.
-void RunHandler(const std::function<void()>& handler, THandlerKind kind = THandlerKind::Draws) noexcept;
-inline constexpr int MaxHandlerDepth = 32;
-inline constexpr int WayOutReserve = 8;
-// How many handlers are running, one inside the other.
-int HandlerDepth();
-
-// The main window was closed: the program ends once idle, and at once when a drawing or
-// a wait is running, since nothing would be left to show it. Acted on at every depth.
-void MainWindowClosed();
+bool HasPlatform();
 
 }  // namespace graph2d

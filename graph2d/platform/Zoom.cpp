@@ -1,11 +1,7 @@
 #include "graph2d/platform/Zoom.h"
 
 #include "graph2d/platform/CommandLine.h"
-#include "graph2d/platform/Form.h"
 
-#include <QApplication>
-#include <QByteArray>
-#include <QtGlobal>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -37,45 +33,44 @@ TZoom Judge(std::string_view source, std::optional<std::string_view> text) {
 }
 
 // The area in designed pixels at a factor: whole designed pixels inside the device area.
-QRect AreaAt(const QRect& available, int factor) {
+TRect AreaAt(const TRect& available, int factor) {
     const auto up = [factor](int v) { return v >= 0 ? (v + factor - 1) / factor : -(-v / factor); };
     const auto down = [factor](int v) { return v >= 0 ? v / factor : -((-v + factor - 1) / factor); };
-    const int left = up(available.left()), top = up(available.top());
-    return {left, top, down(available.left() + available.width()) - left,
-            down(available.top() + available.height()) - top};
+    const int left = up(available.Left), top = up(available.Top);
+    return {left, top, down(available.Left + available.Width) - left, down(available.Top + available.Height) - top};
 }
 
-bool Overlap(const std::vector<QRect>& windows) {
+bool Overlap(const std::vector<TRect>& windows) {
     for (std::size_t i = 0; i < windows.size(); ++i)
         for (std::size_t j = i + 1; j < windows.size(); ++j)
-            if (windows[i].intersects(windows[j])) return true;
+            if (windows[i].Intersects(windows[j])) return true;
     return false;
 }
 
 // Side by side in the order of their designed left edges, or none when the row is too wide.
-std::optional<std::vector<QPoint>> InARow(const std::vector<QRect>& windows, const QRect& area) {
+std::optional<std::vector<TPoint>> InARow(const std::vector<TRect>& windows, const TRect& area) {
     std::vector<std::size_t> order(windows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return windows[a].left() < windows[b].left(); });
-    std::vector<QPoint> positions(windows.size());
-    int left = area.left();
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return windows[a].Left < windows[b].Left; });
+    std::vector<TPoint> positions(windows.size());
+    int left = area.Left;
     for (std::size_t i : order) {
-        positions[i] = {left, area.top()};
-        left += windows[i].width();
+        positions[i] = {left, area.Top};
+        left += windows[i].Width;
     }
-    if (left > area.left() + area.width()) return std::nullopt;
+    if (left > area.Left + area.Width) return std::nullopt;
     return positions;
 }
 
-std::optional<std::vector<QPoint>> PlaceAt(const std::vector<QRect>& windows, const QRect& area) {
-    std::vector<QPoint> designed, pushed;
+std::optional<std::vector<TPoint>> PlaceAt(const std::vector<TRect>& windows, const TRect& area) {
+    std::vector<TPoint> designed, pushed;
     bool inside = true;
-    for (const QRect& w : windows) {
-        if (w.width() > area.width() || w.height() > area.height()) return std::nullopt;
-        inside = inside && area.contains(w);
-        designed.push_back(w.topLeft());
-        pushed.emplace_back(std::clamp(w.left(), area.left(), area.left() + area.width() - w.width()),
-                            std::clamp(w.top(), area.top(), area.top() + area.height() - w.height()));
+    for (const TRect& w : windows) {
+        if (w.Width > area.Width || w.Height > area.Height) return std::nullopt;
+        inside = inside && area.Contains(w);
+        designed.push_back(w.TopLeft());
+        pushed.push_back({std::clamp(w.Left, area.Left, area.Left + area.Width - w.Width),
+                          std::clamp(w.Top, area.Top, area.Top + area.Height - w.Height)});
     }
     if (inside && !Overlap(windows)) return designed;
     if (auto row = InARow(windows, area)) return row;
@@ -84,60 +79,31 @@ std::optional<std::vector<QPoint>> PlaceAt(const std::vector<QRect>& windows, co
 
 }  // namespace
 
-TZoomFit FitZoom(int asked, const std::vector<QRect>& windows, const QRect& available) {
+TZoomFit FitZoom(int asked, const std::vector<TRect>& windows, const TRect& available) {
     for (int factor = asked; factor >= 2; --factor)
         if (auto positions = PlaceAt(windows, AreaAt(available, factor))) return {factor, *positions};
     TZoomFit fit;
-    for (const QRect& w : windows) fit.Positions.push_back(w.topLeft());
+    for (const TRect& w : windows) fit.Positions.push_back(w.TopLeft());
     return fit;
 }
 
-std::vector<QWidget*> ProgramWindows() {
-    std::vector<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowType() == Qt::Window) windows.push_back(w);
-    const auto key = [](const QWidget* w) {
-        return std::tuple(w->windowTitle(), w->x(), w->y(), w->width(), w->height());
+std::vector<TWindow*> ProgramWindows() {
+    std::vector<TWindow*> windows;
+    for (TWindow* w : TWindow::All())
+        if (w->Style() != TWindow::TStyle::ToolTip) windows.push_back(w);
+    const auto key = [](const TWindow* w) {
+        const TRect& g = w->Geometry();
+        return std::tuple(w->Caption(), g.Left, g.Top, g.Width, g.Height);
     };
     std::sort(windows.begin(), windows.end(), [&](auto a, auto b) { return key(a) < key(b); });
     return windows;
 }
-
-// The frame is the designed one, not the desktop's: under a zoom it is counted N times,
-// which leaves room for any desktop's frame.
-QRect DesignedOuterRect(const QWidget& window) {
-    const bool frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint);
-    return {window.pos(), window.size() + (frameless ? QSize() : QSize(FrameWidth, FrameHeight))};
-}
-
-void SetScaleFactor(int factor) { qputenv("QT_SCALE_FACTOR", QByteArray::number(factor)); }
 
 TZoom ChooseZoom(int argc, const char* const* argv, const char* variable) {
     const TOptionValue asked = LastOption(argc, argv, ZoomOption);
     if (asked.Given) return Judge(ZoomOption, asked.Value);
     if (variable && *variable) return Judge(ZoomVariable, std::string_view(variable));
     return {};
-}
-
-int SetDisplayScale(int argc, const char* const* argv, const char* title) {
-    const TZoom zoom = ChooseZoom(argc, argv, std::getenv(ZoomVariable));
-    if (!zoom.Complaint.empty()) std::fprintf(stderr, "%s: %s\n", title, zoom.Complaint.c_str());
-    // The desktop's own scaling stays off: its factors need not be whole, and any
-    // factor but a whole one would blur the plot's pixels. Ours is the only one.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    SetScaleFactor(zoom.Factor);
-    return zoom.Factor;
-}
-
-// Qt gives a widget its position rounded to whole logical pixels. Under a projector
-// zoom a device pixel lies a fraction between them, and rounding would hand the right
-// and lower half of every magnified pixel to its neighbour. The position in the window
-// keeps the fraction: put back what was rounded away, then round down.
-QPoint PixelUnderMouse(const QMouseEvent& mouse) {
-    const QPointF scene = mouse.scenePosition();
-    const QPointF exact = mouse.position() + (scene - QPointF(scene.toPoint()));
-    return {static_cast<int>(std::floor(exact.x())), static_cast<int>(std::floor(exact.y()))};
 }
 
 }  // namespace graph2d

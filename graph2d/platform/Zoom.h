@@ -1,17 +1,14 @@
 #pragma once
-// Projector zoom: every window shown a whole number of times larger. Qt's global scale
-// factor does it when set before the application object exists: the controls grow with
-// their fonts, the plot's bitmap is copied to the screen as blocks of N x N device
-// pixels (TImage paints without smoothing), and mouse positions arrive divided by N, so
-// the handlers still see plot pixels. Without a zoom the scale is 1, as always.
+// Projector zoom: every window shown a whole number of times larger. The backend does
+// it: the controls grow with their fonts, the plot's bitmap is copied to the screen as
+// blocks of N x N device pixels, and mouse positions arrive divided by N, so the
+// handlers still see plot pixels. Without a zoom the scale is 1, as always.
 
-#include <QMouseEvent>
-#include <QPoint>
-#include <QRect>
-#include <QWidget>
+#include "graph2d/platform/Geometry.h"
+#include "graph2d/platform/Widgets.h"
+
 #include <string>
 #include <vector>
-
 namespace graph2d {
 
 inline constexpr int MaxZoom = 8;
@@ -31,7 +28,7 @@ TZoom ChooseZoom(int argc, const char* const* argv, const char* variable);
 // Where the windows go at a zoom that fits the screen.
 struct TZoomFit {
     int Factor = 1;
-    std::vector<QPoint> Positions;  // outer top-left of each window, in designed pixels
+    std::vector<TPoint> Positions;  // outer top-left of each window, in designed pixels
 };
 
 // The largest factor from asked down to 2 at which every window (its outer rectangle in
@@ -39,23 +36,10 @@ struct TZoomFit {
 // the designed positions when none does. At the factor found the windows keep their
 // designed places when these fit without overlapping; otherwise they stand side by side
 // from the area's top-left when that fits, else each is pushed just inside the area.
-TZoomFit FitZoom(int asked, const std::vector<QRect>& windows, const QRect& available);
+TZoomFit FitZoom(int asked, const std::vector<TRect>& windows, const TRect& available);
 
-// The program's windows, plot windows too, in an order that does not depend on where
-// they live in memory; and a window's designed outer rectangle, frame included.
-std::vector<QWidget*> ProgramWindows();
-QRect DesignedOuterRect(const QWidget& window);
-
-// The widget pixel under a mouse event, exact under a projector zoom too: a press or a
-// move on any device pixel of an N × N block is that block's pixel.
-QPoint PixelUnderMouse(const QMouseEvent& mouse);
-
-// Sets Qt's scale factor, before the application object exists.
-void SetScaleFactor(int factor);
-
-// Chooses the zoom from argv and the environment and sets Qt's scaling to it, saying
-// on stderr, after "title: ", why a value was refused. Runs before the application
-// object exists; answers the factor.
-int SetDisplayScale(int argc, const char* const* argv, const char* title);
+// The program's windows, plot windows too (not the readouts), in an order that does not
+// depend on where they live in memory.
+std::vector<TWindow*> ProgramWindows();
 
 }  // namespace graph2d

@@ -4,8 +4,8 @@
 
 #include "graph2d/plot/AxisScale.h"
 
-#include <QString>
 #include <array>
+#include <string>
 
 namespace graph2d {
 namespace {
@@ -50,7 +50,7 @@ void DrawTick(const TAxis& axis, std::int32_t k, double u) {
     const TPixelPoint p = axis.PixelOf(t);
     if (!MayShow(p)) return;
     TCanvas& canvas = axis.Canvas();
-    const QString label = QString::number(k);
+    const std::string label = std::to_string(k);
     if (axis.Kind == TAxisKind::X) {
         canvas.MoveTo(p.x, p.y - 3);
         canvas.LineTo(p.x, p.y + 3);
@@ -80,7 +80,7 @@ int DrawTicks(const TAxis& axis, double lower, double upper) {
 // "*10" and the exponent, near the axis's end.
 void DrawNote(const TAxis& axis, TPixelPoint tip, int exponent) {
     TCanvas& canvas = axis.Canvas();
-    const QString e = QString::number(exponent);
+    const std::string e = std::to_string(exponent);
     if (axis.Kind == TAxisKind::X) {
         if (axis.Look.XNoteOnWhite) canvas.BrushColor = White;
         if (!MayShow(tip)) return;

@@ -25,10 +25,6 @@ struct TAxisLook {
     std::optional<TWorldRect> Grid;  // grey lines at the ticks across this rectangle
 };
 
-// nodrel's plot window: no arrowheads, the x axis's note 40 pixels left of its end
-// and on the brush the caller left.
-inline constexpr TAxisLook NodrelAxisLook{.Arrowheads = false, .XNoteOnWhite = false, .XNoteLeft = 40, .Grid = {}};
-
 // What the axes draw on: the window's mapping, its own segment between two world
 // points (the axis line and the grid), and its canvas for ticks, texts and arrowheads.
 struct TAxisSurface {

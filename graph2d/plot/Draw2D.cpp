@@ -12,7 +12,7 @@ void TDraw2D::ClearPlot(TColor c) {
     TCanvas& canvas = Canvas();
     const int w = PlotWidth(), h = PlotHeight();
     if (clear_ == TClearForm::Framed) {
-        canvas.PenColor = DialogColor;
+        canvas.PenColor = FramePen();
         canvas.BrushColor = c;
         canvas.Rectangle(0, 0, w - 1, h - 1);
     } else {

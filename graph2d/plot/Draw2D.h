@@ -18,7 +18,7 @@
 namespace graph2d {
 
 // The forms of the operations that differ between programs, chosen once per program.
-enum class TClearForm { Plain, Framed };  // framed: outlined in DialogColor
+enum class TClearForm { Plain, Framed };  // framed: outlined in the window's FramePen
 struct TPlotSettings {
     TSegmentForm Segment = TSegmentForm::Canvas;
     TClearForm Clear = TClearForm::Plain;
@@ -35,12 +35,10 @@ public:
     double& OffsetX = Mapping.OffsetX;
     double& OffsetY = Mapping.OffsetY;
     double ViewX1 = 0, ViewX2 = 0, ViewY1 = 0, ViewY2 = 0;
-    double StepX = 0;
     TColor CurveColor{0, 0, 200};
-    TPointList Points1{}, Points2{};
+    TPointList Points1{};
     TCompiledProgram CompiledProgram{};
     std::string ErrorText;
-    TColor DialogColor = Black;  // pen of the framed ClearPlot: the colour dialog's current colour
 
     void ClearPlot(TColor c);
     void PutPixel(std::int32_t column, std::int32_t row, TColor c);
@@ -60,6 +58,8 @@ public:
     }
 
 protected:
+    // The pen of the framed ClearPlot; a program whose windows clear framed says which.
+    virtual TColor FramePen() const { return Black; }
     // Arrowheads, the x axis's note on white, and the grid across ViewX1 ... ViewY2
     // where the settings ask for it.
     TAxisLook AxisLook() const override;

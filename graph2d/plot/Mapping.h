@@ -19,9 +19,9 @@ double StoreDouble(long double v);
 
 // A window that keeps its scales in a narrower real sets StoreScale to its own
 // conversion (which faults or gives 0 out of its range); the stored scale is then
-// the one the offsets and every conversion use. nodrel's window, for one:
+// the one the offsets and every conversion use. A window with 6-byte reals, say:
 //     TMapping Mapping{.Rounding = TPixelRounding::TowardZero, .StoreScale = AsReal6};
-// with AsReal6 rounding to its 6-byte real and giving that value back as a double.
+// with AsReal6 rounding to the 6-byte real and giving that value back as a double.
 using TScaleStore = double (*)(long double);
 
 struct TMapping {

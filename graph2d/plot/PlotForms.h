@@ -1,22 +1,18 @@
 #pragma once
-// The plot window's form as each program designs it: outer position and size,
-// caption, and the places of its panel and image.
+// A plot window's form as a program designs it: outer position and size, caption, and
+// the places of its panel and image. Each program holds its own.
 
-#include <QRect>
+#include "graph2d/platform/Geometry.h"
 
 namespace graph2d {
 
 struct TPlotForm {
     int Left, Top, Width, Height;  // outer window, frame included
     const char* Caption;
-    QRect Panel;
+    TRect Panel;
     bool PanelFills;  // follows the form's client area until SetPlotSize
-    QRect Image;
+    TRect Image;
     bool ImageFills;  // follows the panel's client area until SetPlotSize
 };
-
-namespace forms {
-extern const TPlotForm Lumora, Tesvik, Orbanel, Vintra, Nodrel, Flokat, Zitbel;
-}
 
 }  // namespace graph2d

@@ -1,50 +1,42 @@
 #include "graph2d/plot/PlotPictures.h"
 
-#include "graph2d/platform/Form.h"
-#include "graph2d/platform/Pictures.h"
 #include "graph2d/platform/Platform.h"
-#include "graph2d/plot/PlotWindow.h"
 #include "graph2d/raster/PngFile.h"
 
-#include <QFileInfo>
-#include <QKeySequence>
-#include <QShortcut>
 #include <optional>
 
 namespace graph2d {
 namespace {
 
-std::string SaveFailedText(TLanguage language, const QString& fileName, const std::string& reason) {
-    const std::string name = fileName.toStdString();
+std::string SaveFailedText(TLanguage language, const std::string& name, const std::string& reason) {
     if (language == TLanguage::Czech) return "Obrázek nelze uložit do souboru „" + name + "“: " + reason;
     return "Cannot save the picture to \"" + name + "\": " + reason;
 }
 
-void BindKey(TPlotWindow& window, QKeyCombination key, void (*action)(TPlotWindow&)) {
-    auto* shortcut = new QShortcut(QKeySequence(key), &window);
-    shortcut->setContext(Qt::WindowShortcut);
-    Bind(shortcut, &QShortcut::activated, [&window, action] { action(window); });
-}
-
 }  // namespace
 
-void BindPictureKeys(TPlotWindow& window) {
-    BindKey(window, Qt::CTRL | Qt::Key_C, CopyPlotPicture);
-    BindKey(window, Qt::CTRL | Qt::Key_S, SavePlotPicture);
+void BindPictureKeys(TWindow& window, const TBitmap24& bitmap, const TLanguage& language) {
+    window.AddShortcut('C', [&bitmap] { CopyPlotPicture(bitmap); });
+    window.AddShortcut('S', [&window, &bitmap, &language] { SavePlotPicture(window, bitmap, language); });
 }
 
-void CopyPlotPicture(TPlotWindow& window) { CopyImageToClipboard(window.Image1->Bitmap.Image()); }
+void CopyPlotPicture(const TBitmap24& bitmap) { App().CopyPicture(bitmap); }
 
-void SavePlotPicture(TPlotWindow& window) {
+void SavePlotPicture(TWindow& window, const TBitmap24& bitmap, TLanguage language) {
     const std::optional<std::string> chosen = App().ChooseSavePng(&window);
     if (!chosen || chosen->empty()) return;
-    const QString fileName = WithPngExtension(QString::fromStdString(*chosen));
-    if (const std::optional<std::string> failure = SavePngFile(window.Image1->Bitmap, fileName))
-        App().ShowErrorBox(&window, SaveFailedText(window.Language, fileName, *failure));
+    const std::string fileName = WithPngExtension(*chosen);
+    if (const std::optional<std::string> failure = SavePngFile(bitmap, fileName))
+        App().ShowErrorBox(&window, SaveFailedText(language, fileName, *failure));
 }
 
-QString WithPngExtension(const QString& fileName) {
-    return QFileInfo(fileName).suffix().isEmpty() ? fileName + ".png" : fileName;
+// An extension is what follows the last dot of the name's last part; "a." has none.
+std::string WithPngExtension(const std::string& fileName) {
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::string base = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const std::size_t dot = base.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && dot + 1 < base.size();
+    return hasExtension ? fileName : fileName + ".png";
 }
 
 }  // namespace graph2d

@@ -1,25 +1,22 @@
 #pragma once
-// Pictures out of a plot window: Ctrl+C puts the plot on the clipboard, Ctrl+S saves
-// it as PNG through the save dialog. Both are short actions behind the handler
-// boundary, so they also work while a drawing lets messages be processed.
+// Pictures out of a plot window: Ctrl+C copies the plot to the clipboard as an image,
+// Ctrl+S saves it as a PNG file, both run behind the handler boundary, so they also work
+// while a drawing processes messages.
 
-#include <QString>
+#include "graph2d/platform/Language.h"
+#include "graph2d/platform/Widgets.h"
+#include "graph2d/raster/Bitmap24.h"
+
 #include <string>
 
 namespace graph2d {
 
-class TPlotWindow;
+// The keys act on the bitmap, in the language the window speaks when they are pressed.
+void BindPictureKeys(TWindow& window, const TBitmap24& bitmap, const TLanguage& language);
+void CopyPlotPicture(const TBitmap24& bitmap);
+void SavePlotPicture(TWindow& window, const TBitmap24& bitmap, TLanguage language);
 
-// Binds Ctrl+C and Ctrl+S while the plot window is the active window.
-void BindPictureKeys(TPlotWindow& window);
-
-// The plot's pixels onto the clipboard, as an image.
-void CopyPlotPicture(TPlotWindow& window);
-// Asks for a name, adds ".png" when it has no extension and writes the plot there;
-// a failure is shown in the error box in the window's language.
-void SavePlotPicture(TPlotWindow& window);
-
-// The name as the user gave it, with ".png" when it has no extension.
-QString WithPngExtension(const QString& fileName);
+// ".png" added to a file name without an extension.
+std::string WithPngExtension(const std::string& fileName);
 
 }  // namespace graph2d

@@ -1,89 +1,45 @@
 #include "graph2d/plot/PlotWindow.h"
 
-#include "graph2d/platform/Form.h"
 #include "graph2d/platform/Platform.h"
-#include "graph2d/platform/Zoom.h"
 #include "graph2d/plot/CoordinateReadout.h"
 #include "graph2d/plot/CoordinateText.h"
 #include "graph2d/plot/PixelLine.h"
 #include "graph2d/plot/PlotPictures.h"
 
-#include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
-
 namespace graph2d {
 
-// What the canvas draws reaches the screen when messages are next processed.
-TImage::TImage(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    Canvas.OnChange = [this] { update(); };
-}
-
-void TImage::paintEvent(QPaintEvent*) {
-    Canvas.Shown();
-    QPainter painter(this);
-    // Under a projector zoom each pixel becomes a block of whole device pixels, never
-    // a blend of its neighbours.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (!Bitmap.Image().isNull()) painter.drawImage(0, 0, Bitmap.Image());
-}
-
 TPlotWindow::TPlotWindow(const TPlotForm& form, const TMapping& mapping, TSegmentForm segment, TPanelSizing panelSizing)
-    : Mapping(mapping),
+    : TWindow(""),
+      Mapping(mapping),
       segment_(segment),
       panelSizing_(panelSizing),
       panelFills_(form.PanelFills),
       imageFills_(form.ImageFills) {
-    setWindowTitle(form.Caption);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    SetFormFont(*this, "MS Sans Serif", 10);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setGeometry(form.Panel);
-    Image1 = new TImage(Panel1);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(form.Image);
-    PlaceForm(*this, form.Left, form.Top, form.Width, form.Height);
-    // Moves without a button pressed reach the image for the coordinate readout.
-    Image1->setMouseTracking(true);
-    Image1->installEventFilter(this);
-    BindPictureKeys(*this);
+    SetCaption(form.Caption);
+    SetBackground(White);
+    SetFont({"MS Sans Serif", 10});
+    Panel1 = new TPanel(*this, "Panel1", form.Panel);
+    Image1 = new TImage(*Panel1, "Image1", form.Image);
+    PlaceOuter(form.Left, form.Top, form.Width, form.Height);
+    Image1->OnMouseMove = [this](TPoint pixel) { ShowPointer(pixel); };
+    Image1->OnMouseLeave = [this] { HidePointer(); };
+    // The plot window is the main window.
+    OnClose = [] { MainWindowClosed(); };
+    BindPictureKeys(*this, Image1->Bitmap, Language);
 }
 
-void TPlotWindow::resizeEvent(QResizeEvent*) { FollowParents(); }
+TPlotWindow::~TPlotWindow() = default;
 
 void TPlotWindow::FollowParents() {
-    if (panelFills_) Panel1->resize(size());
+    if (panelFills_) Panel1->Resize(Width(), Height());
     if (imageFills_) {
-        const QPoint at = Image1->pos();
-        Image1->resize(Panel1->width() - 2 * at.x(), Panel1->height() - 2 * at.y());
+        const TRect at = Image1->Geometry();
+        Image1->Resize(Panel1->Width() - 2 * at.Left, Panel1->Height() - 2 * at.Top);
     }
 }
 
-// The plot window is the main window.
-void TPlotWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    MainWindowClosed();
-}
-
-void TPlotWindow::hideEvent(QHideEvent*) { HidePointer(); }
-
-bool TPlotWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1) {
-        if (event->type() == QEvent::MouseMove)
-            ShowPointer(PixelUnderMouse(*static_cast<QMouseEvent*>(event)));
-        else if (event->type() == QEvent::Leave)
-            HidePointer();
-    }
-    return QWidget::eventFilter(watched, event);
+void TPlotWindow::VisibilityChanged() {
+    if (!Visible()) HidePointer();
 }
 
 TWorldPoint TPlotWindow::PixelWorld(std::int32_t column, std::int32_t row) const {
@@ -91,21 +47,21 @@ TWorldPoint TPlotWindow::PixelWorld(std::int32_t column, std::int32_t row) const
 }
 
 // Off the bitmap, or before a view makes the mapping usable (a fault), there is nothing
-// to show; a move is no handler, so nothing it throws may reach Qt's event dispatch.
-void TPlotWindow::ShowPointer(QPoint pixel) {
-    if (!Image1->Bitmap.Contains(pixel.x(), pixel.y())) return HidePointer();
+// to show; a move is no handler, so nothing it throws may reach the toolkit.
+void TPlotWindow::ShowPointer(TPoint pixel) {
+    if (!Image1->Bitmap.Contains(pixel.X, pixel.Y)) return HidePointer();
     std::string text;
     try {
-        text = CoordinateText(PixelWorld(pixel.x(), pixel.y()), Mapping.ScaleX, Mapping.ScaleY);
+        text = CoordinateText(PixelWorld(pixel.X, pixel.Y), Mapping.ScaleX, Mapping.ScaleY);
     } catch (...) {
         return HidePointer();
     }
-    if (!readout_) readout_ = new TCoordinateReadout(*this);
-    readout_->Show(QString::fromStdString(text));
+    if (!readout_) readout_ = std::make_unique<TCoordinateReadout>(*this);
+    readout_->Show(text);
 }
 
 void TPlotWindow::HidePointer() {
-    if (readout_) readout_->hide();
+    if (readout_) readout_->Hide();
 }
 
 void TPlotWindow::SetView(double x1, double x2, double y1, double y2) {
@@ -114,11 +70,11 @@ void TPlotWindow::SetView(double x1, double x2, double y1, double y2) {
 
 void TPlotWindow::SetPlotSize(int w, int h) {
     panelFills_ = false;
-    if (panelSizing_ == TPanelSizing::TakesPlotSize) Panel1->resize(w, h);
+    if (panelSizing_ == TPanelSizing::TakesPlotSize) Panel1->Resize(w, h);
     imageFills_ = false;
     Image1->Bitmap.SetSize(w, h);
-    Image1->resize(w, h);
-    show();
+    Image1->Resize(w, h);
+    Show();
 }
 
 void TPlotWindow::FillPlot(TColor c) {

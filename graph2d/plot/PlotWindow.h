@@ -8,17 +8,16 @@
 // the pointer, and the picture keys Ctrl+C and Ctrl+S (PlotPictures.h).
 
 #include "graph2d/platform/Language.h"
+#include "graph2d/platform/Widgets.h"
 #include "graph2d/plot/Axes.h"
 #include "graph2d/plot/Mapping.h"
 #include "graph2d/plot/PlotForms.h"
 #include "graph2d/plot/Points.h"
-#include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Canvas.h"
 #include "graph2d/raster/Color.h"
 
-#include <QFrame>
-#include <QWidget>
 #include <cstdint>
+#include <memory>
 
 namespace graph2d {
 
@@ -29,20 +28,11 @@ enum class TPanelSizing { TakesPlotSize, KeepsOwn };
 
 class TCoordinateReadout;
 
-// The image: owns the bitmap and its canvas and shows the bitmap as it is.
-class TImage : public QWidget {
+class TPlotWindow : public TWindow {
 public:
-    explicit TImage(QWidget* parent);
-    TBitmap24 Bitmap;
-    TCanvas Canvas{Bitmap};
+    ~TPlotWindow() override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-class TPlotWindow : public QWidget {
-public:
-    QFrame* Panel1;
+    TPanel* Panel1;
     TImage* Image1;
     TMapping Mapping;
     TLanguage Language = TLanguage::English;
@@ -58,7 +48,8 @@ public:
     double WorldX(std::int32_t px) const { return Mapping.WorldX(px); }
     double WorldY(std::int32_t py) const { return Mapping.WorldY(py); }
     // The world point a pixel of the plot stands for: the mapping taken back from the
-    // pixel's column and row. The readout shows it; nodrel's press sets it.
+    // pixel's column and row. The readout shows it; a window that takes
+    // points from the mouse sets it.
     TWorldPoint PixelWorld(std::int32_t column, std::int32_t row) const;
 
     // Releases Panel1 and Image1 from following their parents, makes the bitmap w × h
@@ -76,23 +67,24 @@ public:
     void DrawXAxis(double x1, double x2, double y, TColor c);
     void DrawYAxis(double y1, double y2, double x, TColor c);
 
+    // The readout under the pointer, once the pointer has been over the plot.
+    const TCoordinateReadout* Readout() const { return readout_.get(); }
+
 protected:
     TPlotWindow(const TPlotForm& form, const TMapping& mapping, TSegmentForm segment,
                 TPanelSizing panelSizing = TPanelSizing::TakesPlotSize);
 
     virtual TAxisLook AxisLook() const = 0;
 
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void GeometryChanged() override { FollowParents(); }
+    void VisibilityChanged() override;
 
 private:
     void FollowParents();
     // Shows the world point under the pointer, or hides the readout off the plot.
-    void ShowPointer(QPoint pixel);
+    void ShowPointer(TPoint pixel);
     void HidePointer();
-    TCoordinateReadout* readout_ = nullptr;  // made at the first move over the plot
+    std::unique_ptr<TCoordinateReadout> readout_;  // made at the first move over the plot
     TAxisSurface AxisSurface();
     TSegmentForm segment_;
     TPanelSizing panelSizing_;

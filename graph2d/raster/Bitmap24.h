@@ -1,27 +1,34 @@
 #pragma once
 // The plot: a 24-bit bitmap whose rows hold blue, green, red bytes, pixel i of a row
-// at byte 3i. Backed by a QImage of the same byte layout so that text can be painted
-// onto it and the window can show it without conversion.
+// at byte 3i, each row padded to a multiple of four bytes. A backend can paint text
+// onto these bytes and show them in place, wrapped in an image of its own.
 
 #include "graph2d/raster/Color.h"
 
-#include <QImage>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace graph2d {
 
 class TBitmap24 {
 public:
     TBitmap24() = default;
-    TBitmap24(const TBitmap24&) = delete;  // rows are written through a cached pointer
+    TBitmap24(const TBitmap24&) = delete;  // a backend's image may wrap the buffer
     TBitmap24& operator=(const TBitmap24&) = delete;
 
+    // Every pixel starts black. A size without pixels (a side of 0) is 0 x 0.
     void SetSize(int width, int height);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
-    std::uint8_t* Row(int y) { return base_ + static_cast<std::ptrdiff_t>(y) * stride_; }
-    const std::uint8_t* Row(int y) const { return base_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+    // The rows one after another, Stride() bytes apart; no pixels, no bytes.
+    std::uint8_t* Data() { return pixels_.data(); }
+    const std::uint8_t* Data() const { return pixels_.data(); }
+    std::ptrdiff_t Stride() const { return stride_; }
+
+    std::uint8_t* Row(int y) { return Data() + static_cast<std::ptrdiff_t>(y) * stride_; }
+    const std::uint8_t* Row(int y) const { return Data() + static_cast<std::ptrdiff_t>(y) * stride_; }
 
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
     // Unchecked: the caller has tested Contains.
@@ -48,13 +55,9 @@ public:
         }
     }
 
-    // For painting text onto the bitmap and showing it; never copy it while drawing.
-    QImage& Image() { return image_; }
-    const QImage& Image() const { return image_; }
-
 private:
-    QImage image_;
-    std::uint8_t* base_ = nullptr;
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0, height_ = 0;
     std::ptrdiff_t stride_ = 0;
 };
 

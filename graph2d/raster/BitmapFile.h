@@ -4,7 +4,6 @@
 
 #include "graph2d/raster/Bitmap24.h"
 
-#include <QString>
 #include <optional>
 #include <string>
 
@@ -14,6 +13,6 @@ namespace graph2d {
 // written beside the target and replaces it only when complete, so a failed save leaves
 // an existing file as it was. Returns nothing on success, else the reason, for the user.
 // A bitmap of no pixels is written as headers alone.
-std::optional<std::string> SaveBitmapFile(const TBitmap24& bitmap, const QString& fileName);
+std::optional<std::string> SaveBitmapFile(const TBitmap24& bitmap, const std::string& fileName);
 
 }  // namespace graph2d

@@ -1,10 +1,8 @@
 #include "graph2d/raster/Canvas.h"
 
-#include "graph2d/raster/FontMap.h"
 #include "graph2d/raster/LineRaster.h"
+#include "graph2d/raster/TextPainter.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -181,25 +179,20 @@ TColor TCanvas::GetPixel(std::int32_t x, std::int32_t y) const {
 // Text wholly outside the bitmap is left out before any offset is added, so that no
 // position, however near the 32-bit limits, overflows. Glyphs may overhang their box by
 // part of a glyph, hence the margin.
-void TCanvas::TextOut(std::int32_t x, std::int32_t y, const QString& text) {
-    if (text.isEmpty() || bitmap_.Image().isNull()) return;
-    const QFont font = FaceFont(FontName, FontHeight);
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text), height = metrics.height();
-    const std::int64_t margin = std::int64_t{metrics.maxWidth()} + height;
-    if (std::int64_t{x} + width + margin <= 0 || std::int64_t{y} + height + margin <= 0 ||
+void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
+    if (text.empty() || bitmap_.Width() == 0 || bitmap_.Height() == 0) return;
+    TTextPainter& painter = CurrentTextPainter();
+    const TTextMetrics metrics = painter.Measure(text, FontName, FontHeight);
+    const std::int64_t margin = std::int64_t{metrics.MaxWidth} + metrics.Height;
+    if (std::int64_t{x} + metrics.Width + margin <= 0 || std::int64_t{y} + metrics.Height + margin <= 0 ||
         x >= bitmap_.Width() + margin || y >= bitmap_.Height() + margin)
         return;
     Changed();
-    QPainter painter(&bitmap_.Image());
-    painter.setFont(font);
-    painter.fillRect(QRect(x, y, width, height), QColor(BrushColor.R, BrushColor.G, BrushColor.B));
-    painter.setPen(QColor(FontColor.R, FontColor.G, FontColor.B));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter.Draw(bitmap_, x, y, text, FontName, FontHeight, FontColor, BrushColor);
 }
 
-int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(FaceFont(FontName, FontHeight)).horizontalAdvance(text);
+int TCanvas::TextWidth(const std::string& text) const {
+    return CurrentTextPainter().Measure(text, FontName, FontHeight).Width;
 }
 
 }  // namespace graph2d

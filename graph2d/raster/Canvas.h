@@ -1,15 +1,15 @@
 #pragma once
 // The drawing surface over a 24-bit bitmap. Every pixel rule is ours and exact:
 // lines leave out their end pixel and clip at the border; a rectangle or an ellipse
-// covers its box without the right column and the bottom row. Only text goes
-// through Qt's painter, onto the same bitmap.
+// covers its box without the right column and the bottom row. Only the glyphs of
+// text come from the installed text painter, onto the same bitmap.
 
 #include "graph2d/raster/Bitmap24.h"
 #include "graph2d/raster/Color.h"
 
-#include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace graph2d {
 
@@ -21,7 +21,7 @@ public:
     int PenWidth = 1;
     TColor BrushColor = White;
     TColor FontColor = Black;
-    QString FontName = "MS Sans Serif";
+    std::string FontName = "MS Sans Serif";
     int FontHeight = 11;  // pixels
 
     void MoveTo(std::int32_t x, std::int32_t y) {
@@ -42,9 +42,9 @@ public:
     // A pixel outside the bitmap reads as black.
     TColor GetPixel(std::int32_t x, std::int32_t y) const;
 
-    // (x, y) is the text's top-left corner; the background is the brush colour.
-    void TextOut(std::int32_t x, std::int32_t y, const QString& text);
-    int TextWidth(const QString& text) const;
+    // (x, y) is the text's top-left corner; the background is the brush colour. Text is UTF-8.
+    void TextOut(std::int32_t x, std::int32_t y, const std::string& text);
+    int TextWidth(const std::string& text) const;
 
     // Called once when a drawing operation first changes the picture after it was last
     // shown, so the window can schedule a repaint; writes into the rows do not count.

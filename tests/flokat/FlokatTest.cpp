@@ -46,7 +46,7 @@ class FlokatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = std::make_unique<TControlPanel>();
-        panel->show();
+        panel->Show();
     }
     // The user looks at the picture, then presses "Continue".
     void ThenCheckAndContinue(std::function<void()> check) {
@@ -60,16 +60,16 @@ protected:
 };
 
 TEST_F(FlokatTest, StartsWithItsTwoWindowsAsDesigned) {
-    EXPECT_EQ(panel->windowTitle(), "Control Panel");
-    EXPECT_EQ(panel->pos(), QPoint(4, 2));
-    EXPECT_EQ(panel->size(), QSize(237, 85));
-    EXPECT_EQ(panel->Button1->text(), "Draw");
-    EXPECT_EQ(panel->Button3->geometry(), QRect(80, 13, 65, 33));
+    EXPECT_EQ(panel->Caption(), "Control Panel");
+    EXPECT_EQ(panel->Geometry().TopLeft(), (graph2d::TPoint{4, 2}));
+    EXPECT_EQ(panel->Geometry().Size(), (graph2d::TSize{237, 85}));
+    EXPECT_EQ(panel->Button1->Caption(), "Draw");
+    EXPECT_EQ(panel->Button3->Geometry(), (graph2d::TRect{80, 13, 65, 33}));
     ASSERT_NE(Draw2D, nullptr);
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_TRUE(Draw2D->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(Draw2D->pos(), QPoint(3, 117));
-    EXPECT_EQ(Draw2D->size(), QSize(1000, 500));
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Style(), graph2d::TWindow::TStyle::Frameless);
+    EXPECT_EQ(Draw2D->Geometry().TopLeft(), (graph2d::TPoint{3, 117}));
+    EXPECT_EQ(Draw2D->Geometry().Size(), (graph2d::TSize{1000, 500}));
     EXPECT_EQ(Draw2D->PlotWidth(), 1000);
     EXPECT_EQ(Draw2D->PlotHeight(), 500);
     EXPECT_TRUE(InkOnPlot().Pixels.empty());
@@ -77,11 +77,11 @@ TEST_F(FlokatTest, StartsWithItsTwoWindowsAsDesigned) {
 
 // The plot window is the main window: closing the control window only hides it.
 TEST_F(FlokatTest, ClosingTheControlWindowOnlyHidesIt) {
-    panel->close();
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(Draw2D->isVisible());
+    panel->Closed();
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_TRUE(Draw2D->Visible());
     EXPECT_FALSE(platform.QuitRequested);
-    Draw2D->close();
+    Draw2D->Closed();
     EXPECT_TRUE(platform.QuitRequested);
 }
 
@@ -122,7 +122,7 @@ TEST_F(FlokatTest, ExitWhileWaitingEndsTheProgramAtOnce) {
     platform.Then([this] { Click(*panel, "Button2"); });
     Click(*panel, "Button1");
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(Draw2D->isVisible());
+    EXPECT_FALSE(Draw2D->Visible());
     EXPECT_EQ(platform.AwaitCount, 1);
     EXPECT_TRUE(platform.Boxes.empty());
 }

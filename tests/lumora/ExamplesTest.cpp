@@ -1,13 +1,12 @@
 // The examples window: its form, what choosing an example sets, and the series of
 // examples drawn as a class would see them.
+#include "graph2d/raster/PngFile.h"
 #include "lumora/ExamplesWindow.h"
 #include "tests/lumora/LumoraFixture.h"
 
-#include <QAbstractItemView>
-#include <QDir>
-#include <QImage>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -21,14 +20,17 @@ protected:
     void SetUp() override {
         LumoraTest::SetUp();
         examples = std::make_unique<TForm1>();
-        examples->show();
+        examples->Show();
     }
     void Choose(int n) { ChooseItem(*examples, "ComboBox1", n - 1); }
     // For a person to look at; not compared with anything.
     static void SavePlot(const char* name) {
         if (const char* out = std::getenv("PLANE_TEST_OUTPUT")) {
-            QDir().mkpath(out);
-            EXPECT_TRUE(Draw2D->Image1->Bitmap.Image().save(QString(out) + "/" + name));
+            std::error_code ignored;
+            std::filesystem::create_directories(out, ignored);
+            const std::optional<std::string> failure =
+                graph2d::SavePngFile(Draw2D->Image1->Bitmap, std::string(out) + "/" + name);
+            EXPECT_FALSE(failure) << *failure;
         }
     }
     std::unique_ptr<TForm1> examples;
@@ -36,22 +38,23 @@ protected:
 
 TEST_F(ExamplesTest, TheWindowIsAsDesigned) {
     EXPECT_EQ(Form1, examples.get());
-    EXPECT_EQ(examples->windowTitle(), "Form1");
-    EXPECT_EQ(examples->pos(), QPoint(429, 0));
-    EXPECT_EQ(examples->size(), QSize(666 - 8, 61 - 27));
-    EXPECT_EQ(examples->font().family(), "Liberation Sans");
-    EXPECT_EQ(examples->font().pixelSize(), 11);
+    EXPECT_EQ(examples->Caption(), "Form1");
+    EXPECT_EQ(examples->Geometry().TopLeft(), (graph2d::TPoint{429, 0}));
+    EXPECT_EQ(examples->Geometry().Size(), (graph2d::TSize{666 - 8, 61 - 27}));
+    // The faces the form names; the desktop shows them in a sans and a serif face of the machine.
+    EXPECT_EQ(examples->Font().Face, "MS Sans Serif");
+    EXPECT_EQ(examples->Font().PixelHeight, 11);
 
     const graph2d::TComboBox& box = *examples->ComboBox1;
-    EXPECT_EQ(box.objectName(), "ComboBox1");
-    EXPECT_EQ(box.geometry(), QRect(0, 0, 593, 29));
-    EXPECT_EQ(box.font().family(), "Liberation Serif");
-    EXPECT_TRUE(box.font().italic());
-    EXPECT_EQ(box.font().pixelSize(), 19);
-    EXPECT_FALSE(box.isEditable());
-    EXPECT_EQ(box.currentIndex(), -1);
-    EXPECT_EQ(box.placeholderText(), QString::fromUtf8("Další příklady:"));
-    EXPECT_EQ(box.view()->sizeHintForRow(0), 21);
+    EXPECT_EQ(box.Name(), "ComboBox1");
+    EXPECT_EQ(box.Geometry(), (graph2d::TRect{0, 0, 593, 29}));
+    EXPECT_EQ(box.Font().Face, "Times New Roman");
+    EXPECT_TRUE(box.Font().Italic);
+    EXPECT_EQ(box.Font().PixelHeight, 19);
+    EXPECT_FALSE(box.Editable());
+    EXPECT_EQ(box.CurrentIndex(), -1);
+    EXPECT_EQ(box.Placeholder(), "Další příklady:");
+    EXPECT_EQ(box.ItemHeight(), 21);
     const char* const items[] = {
         "01. Asymptoty",
         "02  Přibližování 1",
@@ -69,8 +72,8 @@ TEST_F(ExamplesTest, TheWindowIsAsDesigned) {
         "14. Srdíčko - horní část",
         "15. Srdíčko - dolní část",
     };
-    ASSERT_EQ(box.count(), 15);
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(box.itemText(i), QString::fromUtf8(items[i])) << i;
+    ASSERT_EQ(box.Items().size(), 15u);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(box.Items()[i], items[i]) << i;
 }
 
 struct TExampleCase {
@@ -137,13 +140,15 @@ TEST_F(ExamplesTest, AnExampleSetsWhatItListsAndLeavesTheRest) {
          TColor{0, 0, 0},
          false},
     };
-    const QList<graph2d::TEdit*> fields = panel->findChildren<graph2d::TEdit*>();
-    ASSERT_EQ(fields.size(), 22);
+    std::vector<graph2d::TEdit*> fields;
+    for (graph2d::TWidget* w : panel->Descendants())
+        if (auto* field = dynamic_cast<graph2d::TEdit*>(w)) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 22u);
     for (const TExampleCase& c : cases) {
         SCOPED_TRACE(c.N);
-        for (graph2d::TEdit* field : fields) field->setText("?");
+        for (graph2d::TEdit* field : fields) field->SetText("?");
         const bool motion = c.Motion ? !*c.Motion : true;
-        panel->CheckBox1->setChecked(motion);
+        panel->CheckBox1->SetChecked(motion);
         const char* radio = c.Radio && std::string(c.Radio) == "RadioButton2" ? "RadioButton3" : "RadioButton2";
         Click(*panel, radio);
         Draw2D->CurveColor = Marker;
@@ -154,12 +159,11 @@ TEST_F(ExamplesTest, AnExampleSetsWhatItListsAndLeavesTheRest) {
 
         Choose(c.N);
         for (graph2d::TEdit* field : fields) {
-            const auto listed = c.Fields.find(field->objectName().toStdString());
-            EXPECT_EQ(field->Text(), listed == c.Fields.end() ? "?" : listed->second)
-                << field->objectName().toStdString();
+            const auto listed = c.Fields.find(field->Name());
+            EXPECT_EQ(field->Text(), listed == c.Fields.end() ? "?" : listed->second) << field->Name();
         }
-        EXPECT_EQ(panel->CheckBox1->isChecked(), c.Motion.value_or(motion));
-        EXPECT_TRUE(panel->findChild<QRadioButton*>(c.Radio ? c.Radio : radio)->isChecked());
+        EXPECT_EQ(panel->CheckBox1->Checked(), c.Motion.value_or(motion));
+        EXPECT_TRUE(testing_support::ControlNamed<graph2d::TRadioButton>(*panel, c.Radio ? c.Radio : radio).Checked());
         const TColor colour = c.Color.value_or(Marker);
         EXPECT_EQ(Draw2D->CurveColor, colour);
         EXPECT_EQ(panel->ColorIndicator->Bitmap().Get(0, 0), colour);

@@ -2,7 +2,6 @@
 // extra axes of motion, its errors, and a view whose steps would not move x.
 #include "tests/lumora/LumoraFixture.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -148,7 +147,7 @@ TEST_F(LumoraTest, AFailingGridPointEndsTheRunBeforeItsCurveIsMarked) {
     Set("EditImpl", "sqrt(10-k*x)-y");  // for k = 2 the square root fails beyond x = 5
     Click(*panel, "RadioButton3");
     Click(*panel, "Button0");
-    const QImage firstCurve = Draw2D->Image1->Bitmap.Image().copy();
+    const testing_support::TPicture firstCurve = testing_support::PictureOf(Draw2D->Image1->Bitmap);
     ASSERT_FALSE(PlotIsWhite());
 
     Click(*panel, "Button3");
@@ -157,7 +156,7 @@ TEST_F(LumoraTest, AFailingGridPointEndsTheRunBeforeItsCurveIsMarked) {
     Click(*panel, "Button0");
     EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Záporný argument odmocniny"});
     EXPECT_EQ(platform.ProcessCount, 1);
-    EXPECT_TRUE(Draw2D->Image1->Bitmap.Image() == firstCurve);
+    EXPECT_TRUE(testing_support::PictureOf(Draw2D->Image1->Bitmap) == firstCurve);
     EXPECT_EQ(Draw2D->VarY, -9);
     EXPECT_GT(Draw2D->VarX, 5);
     EXPECT_LT(Draw2D->VarX, 5 + 1 / PerUnitX);

@@ -4,6 +4,8 @@
 // a second plot window, the axes by the library's axes and the curve from its golden
 // pixels (GoldenCurves.h) or a literal, and the two pictures are compared pixel by pixel.
 #include "lumora/ControlPanel.h"
+#include "lumora/PlotForm.h"
+#include "tests/support/Controls.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -59,7 +61,7 @@ inline TPixelSet GoldenPixels(std::string_view dump) {
 class TExpectedPlot {
 public:
     explicit TExpectedPlot(double x1 = -9, double x2 = 9, double y1 = -9, double y2 = 9)
-        : Plot(graph2d::forms::Lumora, {.AxisGrid = true}) {
+        : Plot(lumora::PlotForm, {.AxisGrid = true}) {
         Plot.SetPlotSize(656, 652);
         Plot.FillPlot(White);
         Plot.ViewX1 = x1;
@@ -132,17 +134,19 @@ protected:
     void SetUp() override {
         platform.MessageBudget = 200;  // a run that never ends fails instead of hanging
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
     }
     // A fresh program, for each case of a table.
     void Restart() {
         panel.reset();
         platform.Boxes.clear();
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
     }
     void Set(const char* field, const std::string& text) { Type(*panel, field, text); }
-    std::string FieldText(const char* field) const { return panel->findChild<graph2d::TEdit*>(field)->Text(); }
+    std::string FieldText(const char* field) const {
+        return testing_support::ControlNamed<graph2d::TEdit>(*panel, field).Text();
+    }
     // A family of horizontal lines y = k on a plot without axes.
     void Family(const char* k1, const char* k2, const char* hk, bool motion) {
         Set("EditFce", "k");

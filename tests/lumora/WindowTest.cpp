@@ -1,22 +1,18 @@
 // The control window itself: its form, start-up, colour, clearing, saving and ending.
 #include "graph2d/raster/Bitmap24.h"
 #include "tests/lumora/LumoraFixture.h"
+#include "tests/support/ScratchFolder.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
 
 namespace lumora::testing {
 namespace {
 
 struct TControlRow {
     const char* Name;
-    const char* Parent;  // "" for the window
-    QRect Place;         // a size of 0: the label's natural size
+    const char* Parent;    // "" for the window
+    graph2d::TRect Place;  // a size of 0: the label's natural size
     const char* Text;
 };
 
@@ -82,48 +78,43 @@ const TControlRow Controls[] = {
     {"RadioButton3", "Panel5", {208, 47, 185, 25}, "bez souřadných os"},
 };
 
-QString TextOf(QWidget& control) {
-    if (auto* edit = qobject_cast<QLineEdit*>(&control)) return edit->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(&control)) return button->text();
-    if (auto* label = qobject_cast<QLabel*>(&control)) return label->text();
-    return {};
-}
-
 TEST_F(LumoraTest, TheControlWindowIsAsDesigned) {
-    EXPECT_EQ(panel->windowTitle(), "Lumora");
-    EXPECT_EQ(panel->pos(), QPoint(1, 0));
-    EXPECT_EQ(panel->size(), QSize(428 - 8, 751 - 27));
+    EXPECT_EQ(panel->Caption(), "Lumora");
+    EXPECT_EQ(panel->Geometry().TopLeft(), (graph2d::TPoint{1, 0}));
+    EXPECT_EQ(panel->Geometry().Size(), (graph2d::TSize{428 - 8, 751 - 27}));
     for (const TControlRow& row : Controls) {
         SCOPED_TRACE(row.Name);
-        auto* control = panel->findChild<QWidget*>(row.Name);
+        graph2d::TWidget* control = panel->FindChild(row.Name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), row.Parent);
-        if (row.Place.width() > 0) {
-            EXPECT_EQ(control->geometry(), row.Place);
+        EXPECT_EQ(control->Parent()->Name(), row.Parent);
+        if (row.Place.Width > 0) {
+            EXPECT_EQ(control->Geometry(), row.Place);
         } else {
-            EXPECT_EQ(control->pos(), row.Place.topLeft());
+            EXPECT_EQ(control->Geometry().TopLeft(), row.Place.TopLeft());
         }
         if (row.Text) {
-            EXPECT_EQ(TextOf(*control), QString::fromUtf8(row.Text));
+            EXPECT_EQ(testing_support::TextOf(*control), row.Text);
         }
     }
-    EXPECT_TRUE(panel->RadioButton1->isChecked());
-    EXPECT_FALSE(panel->RadioButton2->isChecked() || panel->RadioButton3->isChecked());
-    EXPECT_FALSE(panel->CheckBox1->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(panel.get()), static_cast<QWidget*>(panel->EditX)}) {
-        EXPECT_EQ(w->font().family(), "Liberation Serif");
-        EXPECT_TRUE(w->font().italic());
+    EXPECT_TRUE(panel->RadioButton1->Checked());
+    EXPECT_FALSE(panel->RadioButton2->Checked() || panel->RadioButton3->Checked());
+    EXPECT_FALSE(panel->CheckBox1->Checked());
+    // The face the form names; the desktop shows it in a serif face of the machine.
+    for (graph2d::TWidget* w :
+         {static_cast<graph2d::TWidget*>(panel.get()), static_cast<graph2d::TWidget*>(panel->EditX)}) {
+        EXPECT_EQ(w->Font().Face, "Times New Roman");
+        EXPECT_TRUE(w->Font().Italic);
     }
-    EXPECT_EQ(panel->font().pixelSize(), 21);
-    EXPECT_EQ(panel->EditX->font().pixelSize(), 19);
+    EXPECT_EQ(panel->Font().PixelHeight, 21);
+    EXPECT_EQ(panel->EditX->Font().PixelHeight, 19);
 }
 
 TEST_F(LumoraTest, StartsWithAWhitePlotAndTheDrawingColourOnItsIndicator) {
     ASSERT_NE(Draw2D, nullptr);
     EXPECT_EQ(Control_Panel, panel.get());
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_EQ(Draw2D->windowTitle(), "Lumora");
-    EXPECT_EQ(Draw2D->pos(), QPoint(430, 61));
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Caption(), "Lumora");
+    EXPECT_EQ(Draw2D->Geometry().TopLeft(), (graph2d::TPoint{430, 61}));
     EXPECT_EQ(Draw2D->PlotWidth(), 656);
     EXPECT_EQ(Draw2D->PlotHeight(), 652);
     EXPECT_TRUE(PlotIsWhite());
@@ -170,64 +161,81 @@ TEST_F(LumoraTest, FinishHidesThePlotAndEndsTheProgramAlsoDuringAFamily) {
     platform.Then([&] { Click(*panel, "Button2"); });
     Click(*panel, "ButtonF");
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(Draw2D->isVisible());
+    EXPECT_FALSE(Draw2D->Visible());
     EXPECT_EQ(platform.ProcessCount, 1);
     EXPECT_EQ(RowsWith(Blue), std::set<int>{RowOf1});
+}
+
+// A little-endian field of a file's header.
+std::int64_t Field(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t v = 0;
+    for (int i = size - 1; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return size == 4 ? static_cast<std::int32_t>(v) : static_cast<std::int64_t>(v);
+}
+
+// A 24-bit Windows bitmap's pixels as the format lays them out: from the offset its
+// header gives, rows padded to four bytes, bottom-up for a positive height, blue,
+// green, red.
+testing_support::TPicture ReadBitmapFile(const std::string& bytes) {
+    const std::int64_t offset = Field(bytes, 10, 4), width = Field(bytes, 18, 4), height = Field(bytes, 22, 4);
+    const std::int64_t rows = height < 0 ? -height : height, stride = (width * 3 + 3) / 4 * 4;
+    testing_support::TPicture picture{static_cast<int>(width), static_cast<int>(rows), {}};
+    if (width <= 0 || offset + stride * rows > static_cast<std::int64_t>(bytes.size())) return {};
+    for (std::int64_t y = 0; y < rows; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint8_t*>(bytes.data()) + offset + (height < 0 ? y : rows - 1 - y) * stride;
+        for (std::int64_t x = 0; x < width; ++x) picture.Pixels.push_back({row[3 * x + 2], row[3 * x + 1], row[3 * x]});
+    }
+    return picture;
 }
 
 class LumoraSaveTest : public LumoraTest {
 protected:
     void SetUp() override {
         LumoraTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
         Click(*panel, "ButtonF");  // the default curve on its axes
     }
-    QImage Plot() const { return Draw2D->Image1->Bitmap.Image().convertToFormat(QImage::Format_RGB32); }
-    QTemporaryDir folder;
+    testing_support::TPicture Plot() const { return testing_support::PictureOf(Draw2D->Image1->Bitmap); }
+    testing_support::TScratchFolder folder;  // made or the test fails
 };
 
 // Written under the name as entered, no extension added; an existing file is replaced.
 TEST_F(LumoraSaveTest, TheSavedFileReadsBackAsThePlotIn24Bits) {
-    const QString name = folder.filePath("obrázek");
-    {
-        QFile old(name);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(5'000'000, 'x'));
-    }
-    platform.AnswerSavePicture(name.toStdString());
+    const std::string name = folder.Path("obrázek");
+    ASSERT_TRUE(testing_support::WriteWholeText(name, std::string(5'000'000, 'x')));
+    platform.AnswerSavePicture(name);
     Click(*panel, "Button1");
     EXPECT_TRUE(platform.Boxes.empty());
-    EXPECT_FALSE(QFile::exists(name + ".bmp"));
+    EXPECT_FALSE(std::filesystem::exists(name + ".bmp"));
 
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    ASSERT_GE(bytes.size(), 54);
-    EXPECT_EQ(bytes.left(2), "BM");
-    EXPECT_EQ(static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8, 24);
-    EXPECT_EQ(bytes.size(), 54 + 652 * 656 * 3);  // 1968 bytes a row need no padding
+    ASSERT_TRUE(std::filesystem::exists(name));
+    const std::string bytes = testing_support::ReadWholeText(name);
+    ASSERT_GE(bytes.size(), 54u);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(Field(bytes, 28, 2), 24);
+    EXPECT_EQ(bytes.size(), 54u + 652 * 656 * 3);  // 1968 bytes a row need no padding
 
-    const QImage read(name, "BMP");
-    ASSERT_FALSE(read.isNull());
-    EXPECT_TRUE(read.convertToFormat(QImage::Format_RGB32) == Plot());
+    const testing_support::TPicture read = ReadBitmapFile(bytes);
+    ASSERT_FALSE(read.Pixels.empty());
+    EXPECT_TRUE(read == Plot());
 }
 
 TEST_F(LumoraSaveTest, AFailedSaveIsReportedAndChangesNothing) {
-    const QImage before = Plot();
-    const QString name = folder.filePath("chybí/obrázek.bmp");
-    platform.AnswerSavePicture(name.toStdString());
+    const testing_support::TPicture before = Plot();
+    const std::string name = folder.Path("chybí/obrázek.bmp");
+    platform.AnswerSavePicture(name);
     Click(*panel, "Button1");
     ASSERT_EQ(platform.Boxes.size(), 1u);
     EXPECT_EQ(platform.Boxes[0].BoxKind, TShownBox::Error);
     EXPECT_EQ(platform.Boxes[0].Text.rfind("Obrázek nelze uložit: ", 0), 0u) << platform.Boxes[0].Text;
     EXPECT_GT(platform.Boxes[0].Text.size(), std::string("Obrázek nelze uložit: ").size());
-    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_FALSE(std::filesystem::exists(name));
     EXPECT_TRUE(Plot() == before);
 
     platform.AnswerSavePicture(std::nullopt);  // cancelled: nothing is written
     Click(*panel, "Button1");
     EXPECT_EQ(platform.Boxes.size(), 1u);
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(folder.Listing().empty());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class NodrelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
     }
     void Press(std::initializer_list<std::pair<int, int>> pixels) {
         for (const auto& [x, y] : pixels) testing_support::PressMouse(*Draw2D->Image1, x, y);
@@ -42,25 +42,25 @@ protected:
 };
 
 TEST_F(NodrelTest, StartsWithItsTwoWindowsAsDesigned) {
-    EXPECT_EQ(panel->windowTitle(), "Control Panel");
-    EXPECT_EQ(panel->pos(), QPoint(85, 91));
-    EXPECT_EQ(panel->size(), QSize(218, 171));
-    EXPECT_EQ(panel->Button2->text(), "Draw");
-    EXPECT_EQ(panel->Button2->geometry(), QRect(7, 7, 59, 26));
-    EXPECT_EQ(panel->Button1->text(), "Clear");
-    EXPECT_EQ(panel->Button3->text(), "Exit");
-    EXPECT_EQ(panel->Button4->text(), "Curve Color");
-    EXPECT_EQ(panel->StaticText1->text(), "Set Points by Mouse");
-    EXPECT_EQ(panel->StaticText1->pos(), QPoint(26, 46));
-    EXPECT_EQ(panel->ColorIndicator->geometry(), QRect(96, 80, 81, 25));
+    EXPECT_EQ(panel->Caption(), "Control Panel");
+    EXPECT_EQ(panel->Geometry().TopLeft(), (graph2d::TPoint{85, 91}));
+    EXPECT_EQ(panel->Geometry().Size(), (graph2d::TSize{218, 171}));
+    EXPECT_EQ(panel->Button2->Caption(), "Draw");
+    EXPECT_EQ(panel->Button2->Geometry(), (graph2d::TRect{7, 7, 59, 26}));
+    EXPECT_EQ(panel->Button1->Caption(), "Clear");
+    EXPECT_EQ(panel->Button3->Caption(), "Exit");
+    EXPECT_EQ(panel->Button4->Caption(), "Curve Color");
+    EXPECT_EQ(panel->StaticText1->Text(), "Set Points by Mouse");
+    EXPECT_EQ(panel->StaticText1->Geometry().TopLeft(), (graph2d::TPoint{26, 46}));
+    EXPECT_EQ(panel->ColorIndicator->Geometry(), (graph2d::TRect{96, 80, 81, 25}));
     EXPECT_EQ(panel->ColorIndicator->Color(), Blue);
     EXPECT_EQ(panel->ColorIndicator->Bitmap().Get(80, 24), Blue);
 
     ASSERT_NE(Draw2D, nullptr);
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_EQ(Draw2D->windowTitle(), "Interpolation");
-    EXPECT_EQ(Draw2D->pos(), QPoint(311, 91));
-    EXPECT_EQ(Draw2D->Image1->size(), QSize(500, 500));
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Caption(), "Interpolation");
+    EXPECT_EQ(Draw2D->Geometry().TopLeft(), (graph2d::TPoint{311, 91}));
+    EXPECT_EQ(Draw2D->Image1->Geometry().Size(), (graph2d::TSize{500, 500}));
     EXPECT_EQ(Draw2D->CurveColor, Blue);
     EXPECT_EQ(Draw2D->PointCount, 0);
     EXPECT_EQ(Draw2D->ViewX1.Double(), -5.0);
@@ -204,15 +204,15 @@ TEST_F(NodrelTest, ClearWipesMarkersAndCurvesAndRedrawsTheAxes) {
 TEST_F(NodrelTest, ExitHidesThePlotAndEndsAtOnce) {
     Click(*panel, "Button3");
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(Draw2D->isVisible());
+    EXPECT_FALSE(Draw2D->Visible());
 }
 
 // The plot window is the main window: closing the control window only hides it.
 TEST_F(NodrelTest, ClosingThePlotWindowEndsTheProgram) {
-    panel->close();
-    EXPECT_FALSE(panel->isVisible());
+    panel->Closed();
+    EXPECT_FALSE(panel->Visible());
     EXPECT_FALSE(platform.QuitRequested);
-    Draw2D->close();
+    Draw2D->Closed();
     EXPECT_TRUE(platform.QuitRequested);
 }
 

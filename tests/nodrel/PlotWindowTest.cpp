@@ -7,7 +7,6 @@
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
-#include <QTest>
 
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@ namespace nodrel {
 namespace {
 
 using graph2d::TColor;
+using graph2d::TMouseButton;
 using graph2d::TPixelPoint;
 using graph2d::TWorldPoint;
 using graph2d::White;
@@ -30,7 +30,7 @@ protected:
         window->SetView(-5, 5, -6, 6);
         window->PointCount = 0;
     }
-    void Press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+    void Press(int x, int y, TMouseButton button = TMouseButton::Left) {
         testing_support::PressMouse(*window->Image1, x, y, button);
     }
     testing_support::ScriptedPlatform platform;
@@ -57,7 +57,7 @@ TEST_F(NodrelPlotWindowTest, TheFixedViewMapsWithScalesInReal6AndTruncation) {
 
 struct TClick {
     int X, Y;
-    Qt::MouseButton Button;
+    TMouseButton Button;
     double WorldX, WorldY;              // the point stored
     std::optional<TPixelPoint> Centre;  // of the cross, if one is drawn
 };
@@ -66,18 +66,18 @@ struct TClick {
 // row short of the click; the cross stands there. A centre within 10 pixels of an edge
 // gets no cross.
 const TClick Clicks[] = {
-    {100, 100, Qt::LeftButton, -3, 0x1.cccccccccd6a1p+1, TPixelPoint{100, 100}},
-    {100, 200, Qt::RightButton, -3, 0x1.3333333335a86p+0, TPixelPoint{100, 199}},
-    {400, 300, Qt::MiddleButton, 3, -0x1.333333332f838p+0, TPixelPoint{400, 300}},
-    {490, 250, Qt::LeftButton, 4.8, 0x1.89374bc6a7265p-39, TPixelPoint{489, 250}},
-    {9, 250, Qt::LeftButton, -4.82, 0x1.89374bc6a7265p-39, std::nullopt},
-    {495, 250, Qt::LeftButton, 4.9, 0x1.89374bc6a7265p-39, std::nullopt},
-    {250, 5, Qt::LeftButton, 0, 0x1.7851eb851ebc4p+2, std::nullopt},
-    {250, 490, Qt::LeftButton, 0, -0x1.70a3d70a3bef5p+2, std::nullopt},
+    {100, 100, TMouseButton::Left, -3, 0x1.cccccccccd6a1p+1, TPixelPoint{100, 100}},
+    {100, 200, TMouseButton::Right, -3, 0x1.3333333335a86p+0, TPixelPoint{100, 199}},
+    {400, 300, TMouseButton::Middle, 3, -0x1.333333332f838p+0, TPixelPoint{400, 300}},
+    {490, 250, TMouseButton::Left, 4.8, 0x1.89374bc6a7265p-39, TPixelPoint{489, 250}},
+    {9, 250, TMouseButton::Left, -4.82, 0x1.89374bc6a7265p-39, std::nullopt},
+    {495, 250, TMouseButton::Left, 4.9, 0x1.89374bc6a7265p-39, std::nullopt},
+    {250, 5, TMouseButton::Left, 0, 0x1.7851eb851ebc4p+2, std::nullopt},
+    {250, 490, TMouseButton::Left, 0, -0x1.70a3d70a3bef5p+2, std::nullopt},
 };
 
 TEST_F(NodrelPlotWindowTest, PressesOfAnyButtonStorePointsAndMarkThemWithGreenCrosses) {
-    EXPECT_EQ(window->Image1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(window->Image1->Cursor(), graph2d::TCursor::Cross);
     TPixelSet crosses;
     int i = 0;
     for (const TClick& c : Clicks) {
@@ -92,11 +92,11 @@ TEST_F(NodrelPlotWindowTest, PressesOfAnyButtonStorePointsAndMarkThemWithGreenCr
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
-// The window system reports the second press of a double click as a press followed by
-// a double click, as QTest does.
+// The window system reports the second press of a double click as a press, a double
+// click or both; the backend makes it one press, so the plot sees two at one pixel.
 TEST_F(NodrelPlotWindowTest, ADoubleClickSetsTwoPoints) {
     Press(100, 100);
-    QTest::mouseDClick(window->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    Press(100, 100);
     EXPECT_EQ(window->PointCount, 2);
 }
 

@@ -2,12 +2,13 @@
 // standing in for the person. Expected pixels come from the curves' own formulas, mapped
 // onto the 700 x 700 plot here in the test.
 #include "orbanel/ControlPanel.h"
+#include "tests/support/Controls.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -45,7 +46,7 @@ PixelSet PixelsOf(TColor c) {
     return s;
 }
 
-QImage Picture() { return Draw2D->Image1->Bitmap.Image().copy(); }
+testing_support::TPicture Picture() { return testing_support::PictureOf(Draw2D->Image1->Bitmap); }
 
 // The drawn pixels follow the curve r(t), t1 <= t <= t2, and nothing else: each lies
 // within 1.5 pixels of the curve, and every point of the curve has one next to it.
@@ -79,7 +80,7 @@ class OrbanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
     }
     void Draw() { Click(*panel, "Button1"); }
     ScriptedPlatform platform;
@@ -87,8 +88,8 @@ protected:
 };
 
 TEST_F(OrbanelTest, StartsWithItsControlsAndAFramedWhitePlot) {
-    EXPECT_EQ(panel->windowTitle(), "Control_Panel");
-    EXPECT_EQ(panel->pos(), QPoint(160, 52));
+    EXPECT_EQ(panel->Caption(), "Control_Panel");
+    EXPECT_EQ(panel->Geometry().TopLeft(), (graph2d::TPoint{160, 52}));
     const std::pair<const char*, const char*> texts[] = {{"Button1", "Kresli"},
                                                          {"Button3", "Vymaž"},
                                                          {"Button2", "Konec"},
@@ -109,17 +110,17 @@ TEST_F(OrbanelTest, StartsWithItsControlsAndAFramedWhitePlot) {
                                                          {"StaticText6", "segmentů"},
                                                          {"StaticText5", "Zorné pole"}};
     for (const auto& [name, text] : texts) {
-        const QObject* control = panel->findChild<QObject*>(name);
+        const graph2d::TWidget* control = panel->FindChild(name);
         ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->property("text").toString().toStdString(), text) << name;
+        EXPECT_EQ(testing_support::TextOf(*control), text) << name;
     }
-    EXPECT_TRUE(panel->RadioButton1->isChecked());
-    EXPECT_TRUE(panel->CheckBox1->isChecked());
-    EXPECT_FALSE(panel->CheckBox2->isChecked());
+    EXPECT_TRUE(panel->RadioButton1->Checked());
+    EXPECT_TRUE(panel->CheckBox1->Checked());
+    EXPECT_FALSE(panel->CheckBox2->Checked());
 
     ASSERT_NE(Draw2D, nullptr);
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_EQ(Draw2D->windowTitle(), "Polar Curve");
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Caption(), "Polar Curve");
     EXPECT_EQ(Draw2D->PlotWidth(), Size);
     EXPECT_EQ(Draw2D->PlotHeight(), Size);
     for (int y = 0; y < Size - 1; ++y)
@@ -337,7 +338,7 @@ TEST_F(OrbanelTest, TheColourIsTakenOnlyWhenConfirmedAndTheIndicatorShowsTheDial
 // 698, whitens the inside, and leaves column and row 699 as they were.
 TEST_F(OrbanelTest, ClearingFramesThePlotInTheDialogsColourAndKeepsTheLastColumnAndRow) {
     Draw();
-    const QImage before = Picture();
+    const testing_support::TPicture before = Picture();
     EXPECT_EQ(Draw2D->ReadPixel(Size - 1, 350), AxisRed);  // the x axis reaches the last column
     const TColor chosen{10, 200, 30};
     platform.AnswerColor(chosen);
@@ -346,7 +347,7 @@ TEST_F(OrbanelTest, ClearingFramesThePlotInTheDialogsColourAndKeepsTheLastColumn
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
             if (x == Size - 1 || y == Size - 1) {
-                ASSERT_EQ(Picture().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(Draw2D->Image1->Bitmap.Get(x, y), before.At(x, y)) << x << "," << y;
                 continue;
             }
             const bool frame = x == 0 || y == 0 || x == Size - 2 || y == Size - 2;
@@ -385,7 +386,7 @@ TEST_F(OrbanelTest, ErrorsAndFaultsEndTheDrawingWithTheirBox) {
         panel = std::make_unique<TControl_Panel>();
         for (const auto& [field, text] : c.fields) Type(*panel, field, text);
         Click(*panel, c.radio);
-        const QImage before = Picture();
+        const testing_support::TPicture before = Picture();
         platform.Boxes.clear();
         Draw();
         ASSERT_EQ(platform.Boxes.size(), 1u);
@@ -415,7 +416,7 @@ TEST_F(OrbanelTest, ADrawingOfTooManyStepsStopsAfterAMillionWithAMessage) {
 TEST_F(OrbanelTest, EndHidesThePlotAndEndsTheProgramAtOnce) {
     Click(*panel, "Button2");
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(Draw2D->isVisible());
+    EXPECT_FALSE(Draw2D->Visible());
 }
 
 }  // namespace

@@ -1,13 +1,5 @@
 #include "tests/support/ScriptedPlatform.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFocusEvent>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QTest>
-#include <QWidget>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -60,7 +52,7 @@ void ScriptedPlatform::AwaitMessages() {
 
 void ScriptedPlatform::Sleep(int milliseconds) { Sleeps.push_back(milliseconds); }
 
-void ScriptedPlatform::Repaint(QWidget&) { ++RepaintCount; }
+void ScriptedPlatform::Repaint(graph2d::TWidget&) { ++RepaintCount; }
 
 void ScriptedPlatform::AwaitMessagesUntil(std::chrono::nanoseconds deadline) {
     PacedWaits.push_back(deadline);
@@ -68,7 +60,9 @@ void ScriptedPlatform::AwaitMessagesUntil(std::chrono::nanoseconds deadline) {
     if (Finished) throw graph2d::ProgramEnded();
 }
 
-void ScriptedPlatform::ShowErrorBox(QWidget*, const std::string& text) { Boxes.push_back({TShownBox::Error, text}); }
+void ScriptedPlatform::ShowErrorBox(graph2d::TWindow*, const std::string& text) {
+    Boxes.push_back({TShownBox::Error, text});
+}
 
 void ScriptedPlatform::ShowFaultBox(const std::string& message) { Boxes.push_back({TShownBox::Fault, message}); }
 
@@ -85,21 +79,21 @@ TAnswer TakeAnswer(std::deque<TAnswer>& answers, const char* missing) {
 
 }  // namespace
 
-std::optional<graph2d::TColor> ScriptedPlatform::ChooseColor(QWidget*, graph2d::TColor initial) {
+std::optional<graph2d::TColor> ScriptedPlatform::ChooseColor(graph2d::TWindow*, graph2d::TColor initial) {
     ColorDialogStarts.push_back(initial);
     return TakeAnswer(colorAnswers_, "test script: the colour dialog has no answer");
 }
 
-std::optional<std::string> ScriptedPlatform::ChooseSavePicture(QWidget*) {
+std::optional<std::string> ScriptedPlatform::ChooseSavePicture(graph2d::TWindow*) {
     return TakeAnswer(saveAnswers_, "test script: the save dialog has no answer");
 }
 
-std::optional<std::string> ScriptedPlatform::ChooseLessonFile(QWidget*, bool save) {
+std::optional<std::string> ScriptedPlatform::ChooseLessonFile(graph2d::TWindow*, bool save) {
     LessonDialogs.push_back(save);
     return TakeAnswer(lessonAnswers_, "test script: the lesson dialog has no answer");
 }
 
-std::optional<std::string> ScriptedPlatform::ChooseSavePng(QWidget*) {
+std::optional<std::string> ScriptedPlatform::ChooseSavePng(graph2d::TWindow*) {
     return TakeAnswer(pngAnswers_, "test script: the PNG save dialog has no answer");
 }
 
@@ -109,58 +103,68 @@ void ScriptedPlatform::Finish() { Finished = true; }
 
 namespace {
 
-template <class TControl>
-TControl& Find(QWidget& window, const char* name, const char* kind) {
-    auto* control = window.findChild<TControl*>(name);
-    if (!control) throw std::runtime_error(std::string("test script: no ") + kind + " " + name);
-    return *control;
-}
+using graph2d::TWidgetKind;
 
-// Where a user clicks: on the box of a check box or radio button, which is at the left
-// of its text, and in the middle of anything else.
-QPoint ClickPoint(const QWidget& control) {
-    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control))
-        return {6, control.height() / 2};
-    return control.rect().center();
+template <class TControl>
+TControl& Find(graph2d::TWidget& window, const char* name, std::initializer_list<TWidgetKind> kinds, const char* kind) {
+    graph2d::TWidget* control = window.FindChild(name);
+    if (!control) throw std::runtime_error(std::string("test script: no ") + kind + " " + name);
+    if (std::find(kinds.begin(), kinds.end(), control->Kind()) == kinds.end())
+        throw std::runtime_error(std::string("test script: not a ") + kind + ": " + name);
+    return static_cast<TControl&>(*control);
 }
 
 }  // namespace
 
-void Click(QWidget& window, const char* controlName) {
-    QWidget& control = Find<QWidget>(window, controlName, "control");
-    QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, ClickPoint(control));
+void Click(graph2d::TWidget& window, const char* controlName) {
+    graph2d::TWidget& control =
+        Find<graph2d::TWidget>(window, controlName,
+                               {TWidgetKind::Button, TWidgetKind::CheckBox, TWidgetKind::RadioButton,
+                                TWidgetKind::ColorIndicator, TWidgetKind::Image},
+                               "control to click");
+    switch (control.Kind()) {
+        case TWidgetKind::Button:
+            return static_cast<graph2d::TButton&>(control).Click();
+        case TWidgetKind::CheckBox:
+        case TWidgetKind::RadioButton:
+            return static_cast<graph2d::TCheckable&>(control).Click();
+        case TWidgetKind::ColorIndicator:
+            return static_cast<graph2d::TColorIndicator&>(control).Click();
+        default:
+            return PressMouse(static_cast<graph2d::TImage&>(control), control.Width() / 2, control.Height() / 2);
+    }
 }
 
-void Type(QWidget& window, const char* editName, const std::string& text) {
-    QWidget& control = Find<QWidget>(window, editName, "edit field");
-    auto* edit = qobject_cast<QLineEdit*>(&control);
-    if (auto* combo = qobject_cast<QComboBox*>(&control)) edit = combo->lineEdit();
-    if (!edit) throw std::runtime_error(std::string("test script: not an edit field: ") + editName);
-    edit->selectAll();
-    edit->del();
-    QTest::keyClicks(edit, QString::fromStdString(text));
+void Type(graph2d::TWidget& window, const char* editName, const std::string& text) {
+    graph2d::TWidget& control =
+        Find<graph2d::TWidget>(window, editName, {TWidgetKind::Edit, TWidgetKind::ComboBox}, "edit field");
+    if (control.Kind() == TWidgetKind::Edit) return static_cast<graph2d::TEdit&>(control).Typed(text);
+    auto& combo = static_cast<graph2d::TComboBox&>(control);
+    if (!combo.Editable()) throw std::runtime_error(std::string("test script: not an edit field: ") + editName);
+    combo.Typed(text);
 }
 
-void Leave(QWidget& window, const char* editName) {
-    QLineEdit& edit = Find<QLineEdit>(window, editName, "edit field");
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(&edit, &out);
+void Leave(graph2d::TWidget& window, const char* editName) {
+    Find<graph2d::TEdit>(window, editName, {TWidgetKind::Edit}, "edit field").Left();
 }
 
-void Tick(QWidget& window, const char* checkBoxName, bool checked) {
-    QAbstractButton& box = Find<QAbstractButton>(window, checkBoxName, "check box");
-    if (box.isChecked() != checked) QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, ClickPoint(box));
+void Tick(graph2d::TWidget& window, const char* checkBoxName, bool checked) {
+    auto& box =
+        Find<graph2d::TCheckable>(window, checkBoxName, {TWidgetKind::CheckBox, TWidgetKind::RadioButton}, "check box");
+    if (box.Checked() != checked) box.Click();
 }
 
-void ChooseItem(QWidget& window, const char* comboName, int index) {
-    QComboBox& combo = Find<QComboBox>(window, comboName, "combo box");
-    if (index < 0 || index >= combo.count()) throw std::runtime_error("test script: no such item");
-    combo.setCurrentIndex(index);
-    emit combo.activated(index);
+void ChooseItem(graph2d::TWidget& window, const char* comboName, int index) {
+    auto& combo = Find<graph2d::TComboBox>(window, comboName, {TWidgetKind::ComboBox}, "combo box");
+    if (index < 0 || index >= static_cast<int>(combo.Items().size()))
+        throw std::runtime_error("test script: no such item");
+    combo.Chosen(index);
 }
 
-void PressMouse(QWidget& widget, int x, int y, Qt::MouseButton button) {
-    QTest::mouseClick(&widget, button, Qt::NoModifier, QPoint(x, y));
+void PressMouse(graph2d::TImage& image, int x, int y, graph2d::TMouseButton button) {
+    image.MousePressed({button, {}, x, y});
 }
+
+void PressKeys(graph2d::TWindow& window, char letter) { window.ShortcutPressed(letter); }
 
 }  // namespace testing_support

@@ -2,11 +2,11 @@
 // The platform as tests see it: a script says what the user does whenever the program
 // lets messages be processed and how dialogs answer; a record keeps every box shown.
 // Nothing waits for a person or for real time, and a script that runs dry while the
-// program waits ends the handler with a fault instead of hanging.
+// program waits ends the handler with a fault instead of hanging. No toolkit shows the
+// windows: the kit's objects are driven directly, as a backend feeds them input.
 
 #include "graph2d/platform/Platform.h"
-
-#include <Qt>
+#include "graph2d/platform/Widgets.h"
 
 #include <deque>
 #include <functional>
@@ -60,23 +60,27 @@ public:
     std::chrono::nanoseconds Clock{0};
     double Refresh = 60;
     std::vector<std::chrono::nanoseconds> PacedWaits;  // the deadlines waited for
+    int Copies = 0;                                    // pictures put on the clipboard
+    std::optional<graph2d::TRect> Screen;              // the screen's area, where a test gives one
 
     void ProcessMessages() override;
     void AwaitMessages() override;
     void Sleep(int milliseconds) override;
-    void Repaint(QWidget& widget) override;
+    void Repaint(graph2d::TWidget& widget) override;
     std::chrono::nanoseconds Now() override { return Clock; }
     double RefreshRate() override { return Refresh; }
     void AwaitMessagesUntil(std::chrono::nanoseconds deadline) override;
-    void ShowErrorBox(QWidget* parent, const std::string& text) override;
+    void ShowErrorBox(graph2d::TWindow* parent, const std::string& text) override;
     void ShowFaultBox(const std::string& message) override;
-    std::optional<graph2d::TColor> ChooseColor(QWidget* parent, graph2d::TColor initial) override;
-    std::optional<std::string> ChooseSavePicture(QWidget* parent) override;
-    std::optional<std::string> ChooseLessonFile(QWidget* parent, bool save) override;
-    std::optional<std::string> ChooseSavePng(QWidget* parent) override;
+    std::optional<graph2d::TColor> ChooseColor(graph2d::TWindow* parent, graph2d::TColor initial) override;
+    std::optional<std::string> ChooseSavePicture(graph2d::TWindow* parent) override;
+    std::optional<std::string> ChooseLessonFile(graph2d::TWindow* parent, bool save) override;
+    std::optional<std::string> ChooseSavePng(graph2d::TWindow* parent) override;
     void Quit() override;
     void Finish() override;
     void Beep() override { ++Beeps; }
+    void CopyPicture(const graph2d::TBitmap24&) override { ++Copies; }
+    std::optional<graph2d::TRect> ScreenArea() override { return Screen; }
 
 private:
     void RunNext(bool waiting);
@@ -90,17 +94,20 @@ private:
 // What a user does with the controls of a window, found by their names. Each fails
 // the test with an exception when the control is missing or of another kind.
 
-// A click with the left mouse button: buttons, check boxes, radio buttons, images.
-void Click(QWidget& window, const char* controlName);
+// A click with the left mouse button: buttons, check boxes, radio buttons, colour
+// indicators, images (at their middle).
+void Click(graph2d::TWidget& window, const char* controlName);
 // Replaces the text of an edit field (or an editable combo box) as typed.
-void Type(QWidget& window, const char* editName, const std::string& text);
+void Type(graph2d::TWidget& window, const char* editName, const std::string& text);
 // Moves the focus out of a field, which runs its handler for leaving.
-void Leave(QWidget& window, const char* editName);
+void Leave(graph2d::TWidget& window, const char* editName);
 // Sets a check box to the state given, by clicking it when it differs.
-void Tick(QWidget& window, const char* checkBoxName, bool checked);
+void Tick(graph2d::TWidget& window, const char* checkBoxName, bool checked);
 // Chooses an item of a combo box as a user does from its list.
-void ChooseItem(QWidget& window, const char* comboName, int index);
-// A mouse button pressed (and released) on a widget at a pixel of it, e.g. the plot.
-void PressMouse(QWidget& widget, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+void ChooseItem(graph2d::TWidget& window, const char* comboName, int index);
+// A mouse button pressed (and released) on an image at a pixel of it, e.g. the plot.
+void PressMouse(graph2d::TImage& image, int x, int y, graph2d::TMouseButton button = graph2d::TMouseButton::Left);
+// The chord Ctrl and a letter pressed in a window.
+void PressKeys(graph2d::TWindow& window, char letter);
 
 }  // namespace testing_support

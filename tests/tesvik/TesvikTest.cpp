@@ -1,6 +1,7 @@
 // tesvik driven through its control window as a user would, with the scripted platform
 // standing in for the person: each processing of messages is one frame's pause, where
 // the test looks at the picture just drawn; the 50 ms waits are recorded, not waited.
+#include "tests/support/Controls.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tesvik/ControlPanel.h"
@@ -31,7 +32,7 @@ constexpr double Pi = 3.141592653589793;
 // Also keeps the colour each opening of the colour dialog started from.
 class RecordingPlatform : public ScriptedPlatform {
 public:
-    std::optional<TColor> ChooseColor(QWidget* parent, TColor initial) override {
+    std::optional<TColor> ChooseColor(graph2d::TWindow* parent, TColor initial) override {
         Initials.push_back(initial);
         return ScriptedPlatform::ChooseColor(parent, initial);
     }
@@ -88,7 +89,7 @@ protected:
     void Start() {
         panel.reset();
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
     }
     void Settings(const char* function, const char* x1, const char* x2, const char* y1, const char* y2,
                   const char* segments) {
@@ -114,13 +115,13 @@ private:
 };
 
 TEST_F(TesvikTest, StartsWithItsWindowsAndControlsAsDesigned) {
-    EXPECT_EQ(panel->windowTitle(), "Derivace funkce");
-    EXPECT_EQ(panel->pos(), QPoint(5, 105));
-    EXPECT_EQ(panel->size(), QSize(319, 316));
+    EXPECT_EQ(panel->Caption(), "Derivace funkce");
+    EXPECT_EQ(panel->Geometry().TopLeft(), (graph2d::TPoint{5, 105}));
+    EXPECT_EQ(panel->Geometry().Size(), (graph2d::TSize{319, 316}));
     struct TControlRow {
         const char* Name;
         const char* Text;
-        QRect Place;
+        graph2d::TRect Place;
     };
     const TControlRow rows[] = {
         {"Button1", "Kresli", {7, 7, 65, 26}},
@@ -144,26 +145,26 @@ TEST_F(TesvikTest, StartsWithItsWindowsAndControlsAsDesigned) {
         {"CheckBox1", "Ukaž osy", {33, 280, 112, 20}},
     };
     for (const TControlRow& row : rows) {
-        QWidget* control = panel->findChild<QWidget*>(row.Name);
+        graph2d::TWidget* control = panel->FindChild(row.Name);
         ASSERT_NE(control, nullptr) << row.Name;
-        const QString text = control->property("text").toString();
-        EXPECT_EQ(text, QString::fromUtf8(row.Text)) << row.Name;
-        if (qobject_cast<QLabel*>(control)) {  // a label sizes itself to its whole text
-            EXPECT_EQ(control->pos(), row.Place.topLeft()) << row.Name;
-            EXPECT_GE(control->width(), control->fontMetrics().horizontalAdvance(text)) << row.Name;
+        EXPECT_EQ(testing_support::TextOf(*control), row.Text) << row.Name;
+        if (control->Kind() == graph2d::TWidgetKind::Label) {  // a label sizes itself to its whole text
+            EXPECT_EQ(control->Geometry().TopLeft(), row.Place.TopLeft()) << row.Name;
+            EXPECT_TRUE(static_cast<graph2d::TLabel*>(control)->AutoSize()) << row.Name;
         } else {
-            EXPECT_EQ(control->geometry(), row.Place) << row.Name;
+            EXPECT_EQ(control->Geometry(), row.Place) << row.Name;
         }
     }
-    EXPECT_TRUE(panel->CheckBox1->isChecked());
-    for (QWidget* big : {static_cast<QWidget*>(panel->StaticText3), static_cast<QWidget*>(panel->CheckBox1)})
-        EXPECT_EQ(big->font().pixelSize(), 15) << big->objectName().toStdString();
-    EXPECT_EQ(panel->EditSeg->font(), panel->font());
+    EXPECT_TRUE(panel->CheckBox1->Checked());
+    for (graph2d::TWidget* big :
+         {static_cast<graph2d::TWidget*>(panel->StaticText3), static_cast<graph2d::TWidget*>(panel->CheckBox1)})
+        EXPECT_EQ(big->Font().PixelHeight, 15) << big->Name();
+    EXPECT_EQ(panel->EditSeg->Font(), panel->Font());
 
     ASSERT_NE(Draw2D, nullptr);
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_EQ(Draw2D->windowTitle(), "2D Graphic Plane");
-    EXPECT_EQ(Draw2D->pos(), QPoint(335, 102));
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Caption(), "2D Graphic Plane");
+    EXPECT_EQ(Draw2D->Geometry().TopLeft(), (graph2d::TPoint{335, 102}));
     EXPECT_EQ(Draw2D->PlotWidth(), PlotSize);
     EXPECT_EQ(Draw2D->PlotHeight(), PlotSize);
     EXPECT_TRUE(PlotIsWhite());
@@ -212,7 +213,7 @@ TEST_F(TesvikTest, TheDefaultAnimationShowsSinItsQuotientAndTheCrossesOnceInside
     Click(*panel, "Button1");
     EXPECT_EQ(platform.Sleeps, std::vector<int>(5, 50));
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(Draw2D->isVisible());
+    EXPECT_FALSE(Draw2D->Visible());
     EXPECT_TRUE(platform.Boxes.empty());
 }
 

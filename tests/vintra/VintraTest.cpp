@@ -1,5 +1,6 @@
 // vintra driven through its control window as a user would. The waits of the
 // animation are recorded by the scripted platform instead of being slept.
+#include "tests/support/Controls.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -61,13 +62,13 @@ class VintraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
     }
     // A fresh start of the program, for the next case of a table.
     void Restart() {
         panel.reset();
         panel = std::make_unique<TControl_Panel>();
-        panel->show();
+        panel->Show();
         platform.Boxes.clear();
         platform.Sleeps.clear();
     }
@@ -104,27 +105,28 @@ protected:
 };
 
 TEST_F(VintraTest, StartsWithItsWindowsAndFieldsAsDesigned) {
-    EXPECT_EQ(panel->windowTitle(), "Control_Panel");
-    EXPECT_EQ(panel->pos(), QPoint(7, 8));
-    EXPECT_EQ(panel->size(), QSize(312, 532));
-    EXPECT_TRUE(panel->font().bold());
+    EXPECT_EQ(panel->Caption(), "Control_Panel");
+    EXPECT_EQ(panel->Geometry().TopLeft(), (graph2d::TPoint{7, 8}));
+    EXPECT_EQ(panel->Geometry().Size(), (graph2d::TSize{312, 532}));
+    EXPECT_TRUE(panel->Font().Bold);
     const std::pair<const char*, const char*> texts[] = {
         {"EditEq1", "3*cos(t)"}, {"EditEq2", "3*sin(t)"}, {"EditX1", "-4"},   {"EditX2", "4"},   {"EditY1", "-4"},
         {"EditY2", "4"},         {"EditT1", "0"},         {"EditT2", "2*pi"}, {"EditSeg", "100"}};
-    for (auto [name, text] : texts) EXPECT_EQ(panel->findChild<QLineEdit*>(name)->text(), text) << name;
-    EXPECT_EQ(panel->Button1->text(), "Kresli");
-    EXPECT_EQ(panel->Button3->text(), "Vymaž");
-    EXPECT_EQ(panel->Button2->text(), "konec");
-    EXPECT_EQ(panel->Button4->geometry(), QRect(8, 424, 113, 25));
-    EXPECT_EQ(panel->EditEq1->geometry().width(), 237);
-    EXPECT_TRUE(panel->RadioButton1->isChecked());
-    EXPECT_TRUE(panel->CheckBox1->isChecked());
-    EXPECT_FALSE(panel->CheckBox2->isChecked());
+    for (auto [name, text] : texts)
+        EXPECT_EQ(testing_support::ControlNamed<graph2d::TEdit>(*panel, name).Text(), text) << name;
+    EXPECT_EQ(panel->Button1->Caption(), "Kresli");
+    EXPECT_EQ(panel->Button3->Caption(), "Vymaž");
+    EXPECT_EQ(panel->Button2->Caption(), "konec");
+    EXPECT_EQ(panel->Button4->Geometry(), (graph2d::TRect{8, 424, 113, 25}));
+    EXPECT_EQ(panel->EditEq1->Geometry().Width, 237);
+    EXPECT_TRUE(panel->RadioButton1->Checked());
+    EXPECT_TRUE(panel->CheckBox1->Checked());
+    EXPECT_FALSE(panel->CheckBox2->Checked());
 
     ASSERT_NE(Draw2D, nullptr);
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_EQ(Draw2D->windowTitle(), "Parametric Curve");
-    EXPECT_EQ(Draw2D->pos(), QPoint(327, 6));
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Caption(), "Parametric Curve");
+    EXPECT_EQ(Draw2D->Geometry().TopLeft(), (graph2d::TPoint{327, 6}));
     EXPECT_EQ(Draw2D->PlotWidth(), 500);
     EXPECT_EQ(Draw2D->PlotHeight(), 500);
     EXPECT_TRUE(AllWhite());
@@ -375,10 +377,11 @@ TEST_F(VintraTest, PresetsFillTheirFieldsAndLeaveTheRestAlone) {
         for (const char* field : fields) Set(field, "x");
         Click(*panel, c.Radio);
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(panel->findChild<QLineEdit*>(fields[i])->text(), c.Texts[i]) << c.Radio << " " << fields[i];
-        EXPECT_EQ(panel->EditSeg->text(), "37");
-        EXPECT_FALSE(panel->CheckBox1->isChecked());
-        EXPECT_TRUE(panel->CheckBox2->isChecked());
+            EXPECT_EQ(testing_support::ControlNamed<graph2d::TEdit>(*panel, fields[i]).Text(), c.Texts[i])
+                << c.Radio << " " << fields[i];
+        EXPECT_EQ(panel->EditSeg->Text(), "37");
+        EXPECT_FALSE(panel->CheckBox1->Checked());
+        EXPECT_TRUE(panel->CheckBox2->Checked());
     }
     EXPECT_TRUE(AllWhite());  // a preset draws nothing
     EXPECT_TRUE(platform.Sleeps.empty());
@@ -414,7 +417,7 @@ TEST_F(VintraTest, ClearWhitensThePlotAndTheAxesStayAway) {
 TEST_F(VintraTest, KonecHidesThePlotAndEndsTheProgram) {
     Click(*panel, "Button2");
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(Draw2D->isVisible());
+    EXPECT_FALSE(Draw2D->Visible());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <set>
 #include <utility>
 #include <vector>
@@ -23,7 +22,7 @@ using PixelSet = std::set<std::pair<int, int>>;
 
 PixelSet PixelsOf(TColor c) { return testing_support::PixelsOf(Draw2D->Image1->Bitmap, c); }
 
-QImage Picture() { return Draw2D->Image1->Bitmap.Image().copy(); }
+testing_support::TPicture Picture() { return testing_support::PictureOf(Draw2D->Image1->Bitmap); }
 
 // The pixels a 24-pixel ball centred at (x, y) covers, drawn on a plot of its own.
 PixelSet BallPixels(int x, int y) {
@@ -75,11 +74,11 @@ protected:
         form.reset();
         RandomSeed = 0;
         form = std::make_unique<TForm1>();
-        form->show();
+        form->Show();
     }
     // Runs the animation for one frame and keeps that frame's picture.
-    QImage FirstFrame() {
-        QImage shown;
+    testing_support::TPicture FirstFrame() {
+        testing_support::TPicture shown;
         platform.Then([&] {
             shown = Picture();
             Click(*form, "Button2");
@@ -92,19 +91,19 @@ protected:
 };
 
 TEST_F(ZitbelTest, StartsWithItsTwoWindowsAsDesigned) {
-    EXPECT_EQ(form->windowTitle(), "Control");
-    EXPECT_EQ(form->pos(), QPoint(108, 51));
-    EXPECT_EQ(form->size(), QSize(126, 152));
-    const std::pair<QPushButton*, const char*> buttons[] = {
+    EXPECT_EQ(form->Caption(), "Control");
+    EXPECT_EQ(form->Geometry().TopLeft(), (graph2d::TPoint{108, 51}));
+    EXPECT_EQ(form->Geometry().Size(), (graph2d::TSize{126, 152}));
+    const std::pair<graph2d::TButton*, const char*> buttons[] = {
         {form->Button1, "Brownian Motion"}, {form->Button2, "Stop"}, {form->Button3, "Exit"}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(buttons[i].first->text(), buttons[i].second);
-        EXPECT_EQ(buttons[i].first->geometry(), QRect(8, 8 + 40 * i, 105, 33));
+        EXPECT_EQ(buttons[i].first->Caption(), buttons[i].second);
+        EXPECT_EQ(buttons[i].first->Geometry(), (graph2d::TRect{8, 8 + 40 * i, 105, 33}));
     }
     ASSERT_NE(Draw2D, nullptr);
-    EXPECT_TRUE(Draw2D->isVisible());
-    EXPECT_EQ(Draw2D->windowTitle(), "Brown motion");
-    EXPECT_EQ(Draw2D->pos(), QPoint(250, 45));
+    EXPECT_TRUE(Draw2D->Visible());
+    EXPECT_EQ(Draw2D->Caption(), "Brown motion");
+    EXPECT_EQ(Draw2D->Geometry().TopLeft(), (graph2d::TPoint{250, 45}));
     EXPECT_EQ(Draw2D->PlotWidth(), 500);
     EXPECT_EQ(Draw2D->PlotHeight(), 500);
     EXPECT_EQ(PixelsOf(Background).size(), 500u * 500u);
@@ -155,10 +154,10 @@ TEST_F(ZitbelTest, StopEndsTheRunAfterItsFrameAndLeavesTheClearedPlot) {
 }
 
 TEST_F(ZitbelTest, EveryProgramStartShowsTheSameAnimationAndASecondRunContinuesIt) {
-    const QImage first = FirstFrame();
+    const testing_support::TPicture first = FirstFrame();
     StartProgram();
-    const QImage again = FirstFrame();
-    const QImage secondRun = FirstFrame();
+    const testing_support::TPicture again = FirstFrame();
+    const testing_support::TPicture secondRun = FirstFrame();
     EXPECT_TRUE(first == again);
     EXPECT_FALSE(first == secondRun);
 }
@@ -167,7 +166,7 @@ TEST_F(ZitbelTest, ExitWhenIdleAsksTheProgramToEndAtOnce) {
     Click(*form, "Button3");
     EXPECT_TRUE(platform.QuitRequested);
     EXPECT_FALSE(platform.Finished);
-    EXPECT_TRUE(Draw2D->isVisible());
+    EXPECT_TRUE(Draw2D->Visible());
 }
 
 TEST_F(ZitbelTest, ExitWhileRunningEndsTheProgramOnlyAfterStop) {
@@ -184,7 +183,7 @@ TEST_F(ZitbelTest, ExitWhileRunningEndsTheProgramOnlyAfterStop) {
 // continued sequence, drawn over the first run's picture, which is not cleared before
 // the inner frame. "Stop" ends the inner run, and the outer one with it.
 TEST_F(ZitbelTest, ARunStartedDuringARunEndsWithItAtStop) {
-    QImage outerFrame, innerFrame;
+    testing_support::TPicture outerFrame, innerFrame;
     PixelSet innerBall;
     std::vector<TColor> rimShown;
     platform.Then([&] {
@@ -202,16 +201,18 @@ TEST_F(ZitbelTest, ARunStartedDuringARunEndsWithItAtStop) {
     EXPECT_EQ(platform.RepaintCount, 2);
     ExpectClearedPlot(rimShown);
 
-    const QColor blue(ParticleColor.R, ParticleColor.G, ParticleColor.B);
+    ASSERT_EQ(outerFrame.Pixels.size(), 500u * 500u);  // both frames were taken
+    ASSERT_EQ(innerFrame.Pixels.size(), 500u * 500u);
+    const TColor blue = ParticleColor;
     // The inner run's first particles: the generator's numbers 20001 to 20004.
-    for (QPoint p : {QPoint(101, 45), QPoint(115, 306)}) {
-        EXPECT_NE(outerFrame.pixelColor(p), blue) << p.x() << "," << p.y();
-        EXPECT_EQ(innerFrame.pixelColor(p), blue) << p.x() << "," << p.y();
+    for (graph2d::TPoint p : {graph2d::TPoint{101, 45}, graph2d::TPoint{115, 306}}) {
+        EXPECT_NE(outerFrame.At(p.X, p.Y), blue) << p.X << "," << p.Y;
+        EXPECT_EQ(innerFrame.At(p.X, p.Y), blue) << p.X << "," << p.Y;
     }
     for (int y = 0; y < PlotSize; ++y)
         for (int x = 0; x < PlotSize; ++x)
-            if (outerFrame.pixelColor(x, y) == blue && !innerBall.count({x, y})) {
-                ASSERT_EQ(innerFrame.pixelColor(x, y), blue) << x << "," << y;
+            if (outerFrame.At(x, y) == blue && !innerBall.count({x, y})) {
+                ASSERT_EQ(innerFrame.At(x, y), blue) << x << "," << y;
             }
 }
 

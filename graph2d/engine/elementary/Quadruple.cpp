@@ -1,9 +1,19 @@
 #include "graph2d/engine/elementary/Quadruple.h"
 
+#include <cfloat>
 #include <cmath>
 
-// libquadmath's functions, declared here: its header lies in GCC's own include folder,
-// where clang (the fuzzing build) does not look.
+// GCC's native build takes libquadmath. Where it is missing (the web build) or another
+// compiler builds the engine (clang, for fuzzing), the portable slow path gives the
+// same values in plain integer arithmetic; PLANE_PORTABLE_QUADRUPLE asks for it anywhere.
+#if defined(PLANE_PORTABLE_QUADRUPLE) || defined(__clang__) || !defined(__GNUC__)
+#define PLANE_QUADRUPLE_IN_INTEGERS 1
+#include "graph2d/engine/elementary/WideFloat.h"
+#if !((defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64)
+#error "Extended is the x87 long double here; a software Extended needs its own conversion from TExtendedBits"
+#endif
+#else
+// libquadmath's functions, declared here: its header lies in GCC's own include folder.
 extern "C" {
 __float128 logq(__float128) noexcept;
 __float128 expq(__float128) noexcept;
@@ -13,13 +23,44 @@ void sincosq(__float128, __float128*, __float128*) noexcept;
 __float128 atanq(__float128) noexcept;
 __float128 powq(__float128, __float128) noexcept;
 }
+#endif
 
 namespace graph2d::elementary {
 
 namespace {
+#if PLANE_QUADRUPLE_IN_INTEGERS
+// The values come as the x87 format's bits, which long double is here.
+inline Extended Rounded(TExtendedBits bits) { return ToLongDouble(bits); }
+
+Extended RoundedLn(double x) { return Rounded(LnWide(x)); }
+Extended RoundedExp(Extended x) { return Rounded(ExpWide(FromLongDouble(x))); }
+Extended RoundedSin(double x) { return Rounded(SinWide(x)); }
+Extended RoundedCos(double x) { return Rounded(CosWide(x)); }
+Extended RoundedArctan(Extended x) { return Rounded(ArctanWide(FromLongDouble(x))); }
+Extended RoundedIntPower(double x, std::uint32_t n) { return Rounded(IntPowerWide(x, n)); }
+void RoundedSinCos(double x, Extended& sin, Extended& cos) {
+    TExtendedBits s, c;
+    SinCosWide(x, s, c);
+    sin = Rounded(s), cos = Rounded(c);
+}
+#else
 // Long double converts to quadruple precision exactly; back, it rounds to nearest in
 // software (libgcc), whatever the processor.
 inline Extended Rounded(__float128 q) { return static_cast<Extended>(q); }
+
+Extended RoundedLn(double x) { return Rounded(logq(x)); }
+Extended RoundedExp(Extended x) { return Rounded(expq(x)); }
+// sinq and cosq reduce any argument exactly, in software.
+Extended RoundedSin(double x) { return Rounded(sinq(x)); }
+Extended RoundedCos(double x) { return Rounded(cosq(x)); }
+Extended RoundedArctan(Extended x) { return Rounded(atanq(x)); }
+Extended RoundedIntPower(double x, std::uint32_t n) { return Rounded(powq(x, n)); }
+void RoundedSinCos(double x, Extended& sin, Extended& cos) {
+    __float128 s, c;
+    sincosq(x, &s, &c);
+    sin = Rounded(s), cos = Rounded(c);
+}
+#endif
 
 // The same argument as last time on this thread. A plot asks for one argument many
 // times in a row (an implicit curve's column keeps its x while y runs, a family keeps
@@ -55,40 +96,39 @@ struct TSinCos {
 
 Extended LnQuad(double x) {
     thread_local TLastValue<double, Extended> last;
-    return last.Get(x, [](double a) { return Rounded(logq(a)); });
+    return last.Get(x, [](double a) { return RoundedLn(a); });
 }
 
 Extended ExpQuad(Extended x) {
     thread_local TLastValue<Extended, Extended> last;
-    return last.Get(x, [](Extended a) { return Rounded(expq(a)); });
+    return last.Get(x, [](Extended a) { return RoundedExp(a); });
 }
 
-// sinq and cosq reduce any argument exactly, in software.
 Extended SinQuad(double x) {
     thread_local TLastValue<double, Extended> last;
-    return last.Get(x, [](double a) { return Rounded(sinq(a)); });
+    return last.Get(x, [](double a) { return RoundedSin(a); });
 }
 
 Extended CosQuad(double x) {
     thread_local TLastValue<double, Extended> last;
-    return last.Get(x, [](double a) { return Rounded(cosq(a)); });
+    return last.Get(x, [](double a) { return RoundedCos(a); });
 }
 
 Extended ArctanQuad(Extended x) {
     thread_local TLastValue<Extended, Extended> last;
-    return last.Get(x, [](Extended a) { return Rounded(atanq(a)); });
+    return last.Get(x, [](Extended a) { return RoundedArctan(a); });
 }
 
 void SinCosQuad(double x, Extended& sin, Extended& cos) {
     thread_local TLastValue<double, TSinCos> last;
     const TSinCos both = last.Get(x, [](double a) {
-        __float128 s, c;
-        sincosq(a, &s, &c);
-        return TSinCos{Rounded(s), Rounded(c)};
+        TSinCos v;
+        RoundedSinCos(a, v.Sin, v.Cos);
+        return v;
     });
     sin = both.Sin, cos = both.Cos;
 }
 
-Extended IntPowerQuad(double x, std::uint32_t n) { return Rounded(powq(x, n)); }
+Extended IntPowerQuad(double x, std::uint32_t n) { return RoundedIntPower(x, n); }
 
 }  // namespace graph2d::elementary

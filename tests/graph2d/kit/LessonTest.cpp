@@ -4,12 +4,12 @@
 #include "graph2d/kit/Lesson.h"
 #include "graph2d/kit/LessonFile.h"
 #include "graph2d/kit/LessonText.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +28,13 @@ struct TSampleForm {
     TSampleForm() {
         using namespace graph2d;
         Short = AddEdit(window, "EditShort", "1", {0, 0, 50, 20});
-        Short->setMaxLength(8);
+        Short->MaxLength = 8;
         AddEdit(window, "EditLong", "sin(x)", {0, 20, 50, 20});
         AddCheckBox(window, "CheckBox1", "c", true, {0, 40, 50, 20});
-        QWidget* group = AddPanel(window, "Panel1", {0, 60, 100, 60});
+        TPanel* group = AddPanel(window, "Panel1", {0, 60, 100, 60});
         AddRadioButton(*group, "RadioA", "a", true, {0, 0, 50, 20});
         AddRadioButton(*group, "RadioB", "b", false, {0, 20, 50, 20});
-        QWidget* other = AddPanel(window, "Panel2", {100, 0, 100, 60});
+        TPanel* other = AddPanel(window, "Panel2", {100, 0, 100, 60});
         AddRadioButton(*other, "RadioC", "c", false, {0, 0, 50, 20});
         AddRadioButton(*other, "RadioD", "d", true, {0, 20, 50, 20});
         AddComboBox(window, "ComboBox1", {"1 one", "2 two", "3 three"}, false, {0, 120, 100, 20});
@@ -47,7 +47,7 @@ struct TSampleForm {
     graph2d::TLessonScope Scope(TLanguage language = TLanguage::English) { return {"sample", language, {&window}}; }
     TLessonState State() { return graph2d::TLessonControls({&window}).State(); }
 
-    QWidget window;
+    graph2d::TWindow window{"Sample"};
     graph2d::TEdit* Short;
     graph2d::TColorIndicator* Indicator;
     TColor Drawing{0, 0, 200};
@@ -62,10 +62,8 @@ const TLessonState StartState = {
 class LessonTest : public ::testing::Test {
 protected:
     std::string Write(const std::string& bytes, const char* name = "x.lesson") {
-        const std::string path = dir.filePath(name).toStdString();
-        QFile file(QString::fromStdString(path));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        const std::string path = dir.Path(name);
+        EXPECT_TRUE(testing_support::WriteWholeText(path, bytes));
         return path;
     }
     // Reads the lesson; answers the one message shown, empty when none was.
@@ -78,7 +76,7 @@ protected:
 
     ScriptedPlatform platform;
     TSampleForm form;
-    QTemporaryDir dir;
+    testing_support::TScratchFolder dir;
 };
 
 TEST_F(LessonTest, ReadsEveryRegisteredControlByNameInTheOrderMade) { EXPECT_EQ(form.State(), StartState); }
@@ -87,7 +85,7 @@ TEST_F(LessonTest, SetsEveryKindOfControlAndTheColourBehindTheIndicator) {
     const std::string path = Write(
         "# a lesson\n[sample]\r\nEditShort= -2.5\nEditLong=k*x=y  \n CheckBox1 = 0\nRadioB=1\nRadioC=1\n\n"
         "ComboBox1=3\nColorIndicator=#ff8001\n");
-    form.window.show();
+    form.window.Show();
     EXPECT_EQ(Open(path), "");
     const TLessonState expected = {
         {"EditShort", " -2.5"}, {"EditLong", "k*x=y  "}, {"CheckBox1", "0"},
@@ -96,7 +94,7 @@ TEST_F(LessonTest, SetsEveryKindOfControlAndTheColourBehindTheIndicator) {
     };
     EXPECT_EQ(form.State(), expected);
     EXPECT_EQ(form.Drawing, (TColor{255, 128, 1}));
-    EXPECT_EQ(form.Indicator->Bitmap().Image().pixelColor(10, 10), QColor(255, 128, 1));
+    EXPECT_EQ(form.Indicator->Bitmap().Get(10, 10), (TColor{255, 128, 1}));
 }
 
 TEST_F(LessonTest, SavedAndReadBackGivesTheSameState) {
@@ -104,15 +102,13 @@ TEST_F(LessonTest, SavedAndReadBackGivesTheSameState) {
         Write("[sample]\nEditShort=žluť\nEditLong=\t#1 = \"a\"; [b]\nRadioB=1\nComboBox1=2\nColorIndicator=#010203\n");
     ASSERT_EQ(Open(path), "");
     const TLessonState saved = form.State();
-    const std::string copy = dir.filePath("copy.lesson").toStdString();
+    const std::string copy = dir.Path("copy.lesson");
     ASSERT_TRUE(graph2d::SaveLesson(form.Scope(), copy));
     TSampleForm other;
     ASSERT_TRUE(graph2d::OpenLesson(other.Scope(), copy));
     EXPECT_EQ(other.State(), saved);
     EXPECT_EQ(other.Drawing, (TColor{1, 2, 3}));
-    QFile file(QString::fromStdString(copy));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll().toStdString(),
+    EXPECT_EQ(testing_support::ReadWholeText(copy),
               "[sample]\nEditShort=žluť\nEditLong=\t#1 = \"a\"; [b]\nCheckBox1=1\nRadioA=0\nRadioB=1\nRadioC=0\n"
               "RadioD=1\nComboBox1=2\nColorIndicator=#010203\n");
 }
@@ -165,9 +161,9 @@ TEST_F(LessonTest, RefusesNamingTheLineAndChangesNothing) {
 
 // Files that are no lesson at all; an endless one is read no further than its bound.
 TEST_F(LessonTest, RefusesFilesItCannotTakeAsAWhole) {
-    const std::string missing = dir.filePath("none.lesson").toStdString();
+    const std::string missing = dir.Path("none.lesson");
     EXPECT_EQ(Open(missing), "The lesson \"" + missing + "\" cannot be read.");
-    EXPECT_EQ(Open(dir.path().toStdString()), "The lesson \"" + dir.path().toStdString() + "\" cannot be read.");
+    EXPECT_EQ(Open(dir.Root()), "The lesson \"" + dir.Root() + "\" cannot be read.");
     EXPECT_EQ(Open("/dev/zero"), "The lesson \"/dev/zero\" is larger than 1 MB; it was not read.");
     const std::string large = Write("[sample]\n" + std::string(graph2d::MaxLessonBytes - 9, '#') + "\n");
     EXPECT_EQ(Open(large), "The lesson \"" + large + "\" is larger than 1 MB; it was not read.");
@@ -186,7 +182,7 @@ TEST_F(LessonTest, ACzechProgramRefusesInCzech) {
                                                   "\u201C nebyla načtena. Řádek 2: ColorIndicator musí být barva "
                                                   "#RRGGBB, ne \u201E" +
                                                   std::string(40, 'x') + "...\u201C.");
-    const std::string missing = dir.filePath("none.lesson").toStdString();
+    const std::string missing = dir.Path("none.lesson");
     EXPECT_EQ(Open(missing, TLanguage::Czech), "Lekci \u201E" + missing + "\u201C nelze přečíst.");
 }
 

@@ -9,15 +9,15 @@
 #include "nodrel/ControlPanel.h"
 #include "nodrel/Graph2D_Inter.h"
 #include "orbanel/ControlPanel.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <QTest>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,16 +27,17 @@ namespace {
 
 using graph2d::TColor;
 using graph2d::TLanguage;
+using graph2d::TWindow;
 using namespace testing_support;
 
-using TWindows = std::vector<std::unique_ptr<QWidget>>;
+using TWindows = std::vector<std::unique_ptr<TWindow>>;
 
 struct TProgram {
     const char* Name;
     TLanguage Language;
     std::function<TWindows()> Create;
     // What a teacher changes; the scripted platform answers the colour dialogs.
-    std::function<void(QWidget& control, ScriptedPlatform&)> Change;
+    std::function<void(TWindow& control, ScriptedPlatform&)> Change;
     std::function<std::vector<TColor>()> DrawingColours;
 };
 
@@ -45,7 +46,7 @@ constexpr auto Make = graph2d::MakeStartupWindows<T...>;
 
 const TProgram Programs[] = {
     {"lumora", TLanguage::Czech, Make<lumora::TControl_Panel, lumora::TForm1>,
-     [](QWidget& w, ScriptedPlatform& p) {
+     [](TWindow& w, ScriptedPlatform& p) {
          ChooseItem(*lumora::Form1, "ComboBox1", 4);
          Type(w, "EditFce", "k*sin(x)");
          Tick(w, "CheckBox1", true);
@@ -55,7 +56,7 @@ const TProgram Programs[] = {
      },
      [] { return std::vector<TColor>{lumora::Draw2D->CurveColor}; }},
     {"tesvik", TLanguage::Czech, Make<tesvik::TControl_Panel>,
-     [](QWidget& w, ScriptedPlatform& p) {
+     [](TWindow& w, ScriptedPlatform& p) {
          Type(w, "EditX1", "-3");
          Tick(w, "CheckBox1", false);
          p.AnswerColor(TColor{1, 2, 3});
@@ -67,7 +68,7 @@ const TProgram Programs[] = {
          return std::vector<TColor>{tesvik::Draw2D->CurveColor, tesvik::Control_Panel->DerivColor};
      }},
     {"orbanel", TLanguage::Czech, Make<orbanel::TControl_Panel>,
-     [](QWidget& w, ScriptedPlatform& p) {
+     [](TWindow& w, ScriptedPlatform& p) {
          Type(w, "EditEq", "1+cos(t)");
          Click(w, "RadioButton2");
          Tick(w, "CheckBox2", true);
@@ -78,7 +79,7 @@ const TProgram Programs[] = {
          return std::vector<TColor>{orbanel::Draw2D->CurveColor, orbanel::Draw2D->DialogColor};
      }},
     {"vintra", TLanguage::Czech, Make<vintra::TControl_Panel>,
-     [](QWidget& w, ScriptedPlatform& p) {
+     [](TWindow& w, ScriptedPlatform& p) {
          Click(w, "RadioButton4");
          Type(w, "EditSeg", "250");
          Tick(w, "CheckBox2", true);
@@ -87,7 +88,7 @@ const TProgram Programs[] = {
      },
      [] { return std::vector<TColor>{vintra::Draw2D->CurveColor}; }},
     {"nodrel", TLanguage::English, Make<nodrel::TControl_Panel>,
-     [](QWidget& w, ScriptedPlatform& p) {
+     [](TWindow& w, ScriptedPlatform& p) {
          p.AnswerColor(TColor{255, 0, 255});
          Click(w, "Button4");
      },
@@ -100,20 +101,18 @@ graph2d::TLessonScope ScopeOf(const TProgram& program, const TWindows& windows) 
     return scope;
 }
 
-// The keys as a user presses them, in the active control window.
-void Press(QWidget& window, Qt::Key key) {
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(&window, key, Qt::ControlModifier);
+// The keys as a user presses them, in the shown control window.
+void Press(TWindow& window, char letter) {
+    window.Show();
+    PressKeys(window, letter);
 }
 
 TEST(ProgramLesson, CtrlSAndCtrlORoundTripEveryProgramsControls) {
-    QTemporaryDir dir;
+    TScratchFolder dir;
     for (const TProgram& program : Programs) {
         SCOPED_TRACE(program.Name);
         ScriptedPlatform platform;
-        const std::string file = dir.filePath(QString(program.Name) + ".lesson").toStdString();
+        const std::string file = dir.Path(std::string(program.Name) + ".lesson");
         graph2d::TLessonState saved;
         std::vector<TColor> colours;
         {
@@ -123,14 +122,14 @@ TEST(ProgramLesson, CtrlSAndCtrlORoundTripEveryProgramsControls) {
             saved = graph2d::TLessonControls(ScopeOf(program, windows).Windows).State();
             colours = program.DrawingColours();
             platform.AnswerLessonFile(file);
-            Press(*windows.front(), Qt::Key_S);
+            Press(*windows.front(), 'S');
         }
         TWindows windows = program.Create();
         const auto fresh = graph2d::TLessonControls(ScopeOf(program, windows).Windows).State();
         EXPECT_NE(fresh, saved);
         graph2d::AttachLessonKeys(ScopeOf(program, windows));
         platform.AnswerLessonFile(file);
-        Press(*windows.front(), Qt::Key_O);
+        Press(*windows.front(), 'O');
         EXPECT_EQ(platform.LessonDialogs, (std::vector<bool>{true, false}));
         EXPECT_EQ(graph2d::TLessonControls(ScopeOf(program, windows).Windows).State(), saved);
         EXPECT_EQ(program.DrawingColours(), colours);
@@ -142,15 +141,19 @@ TEST(ProgramLesson, CtrlSAndCtrlORoundTripEveryProgramsControls) {
 TEST(ProgramLesson, EveryKeptLessonLoads) {
     for (const TProgram& program : Programs) {
         SCOPED_TRACE(program.Name);
-        const QDir folder(QString(PLANE_LESSONS_DIR "/") + program.Name);
-        const QStringList files = folder.entryList({"*.lesson"}, QDir::Files);
-        EXPECT_EQ(files.size(), 2);
-        for (const QString& name : files) {
-            SCOPED_TRACE(name.toStdString());
+        const std::filesystem::path folder = std::filesystem::path(PLANE_LESSONS_DIR) / program.Name;
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".lesson")
+                files.push_back(entry.path().string());
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files.size(), 2u);
+        for (const std::string& name : files) {
+            SCOPED_TRACE(name);
             ScriptedPlatform platform;
             TWindows windows = program.Create();
             const auto before = graph2d::TLessonControls(ScopeOf(program, windows).Windows).State();
-            EXPECT_TRUE(graph2d::OpenLesson(ScopeOf(program, windows), folder.filePath(name).toStdString()));
+            EXPECT_TRUE(graph2d::OpenLesson(ScopeOf(program, windows), name));
             EXPECT_TRUE(platform.Boxes.empty()) << platform.Boxes.front().Text;
             EXPECT_NE(graph2d::TLessonControls(ScopeOf(program, windows).Windows).State(), before);
         }

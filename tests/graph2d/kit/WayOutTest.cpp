@@ -23,30 +23,31 @@
 
 namespace {
 
+using graph2d::TWindow;
 using testing_support::Click;
 using testing_support::ScriptedPlatform;
 
 struct TProgram {
     const char* Name;
-    std::function<std::unique_ptr<QWidget>()> Start;  // its control window, with the plot window
-    std::function<QWidget*()> PlotWindow;
+    std::function<std::unique_ptr<TWindow>()> Start;  // its control window, with the plot window
+    std::function<TWindow*()> PlotWindow;
     const char* DrawButton;
     const char* StopButton;  // none: the program has no stop
     const char* EndButton;
     bool Nests;  // a run processes messages, so a press during it starts a run inside it
-    std::function<void(QWidget&)> PrepareLongRun = [](QWidget&) {};
+    std::function<void(TWindow&)> PrepareLongRun = [](TWindow&) {};
 };
 
 // Names the cases by their program.
 void PrintTo(const TProgram& program, std::ostream* out) { *out << program.Name; }
 
-template <class TWindow>
-std::function<std::unique_ptr<QWidget>()> Make() {
-    return [] { return std::make_unique<TWindow>(); };
+template <class TControlWindow>
+std::function<std::unique_ptr<TWindow>()> Make() {
+    return [] { return std::make_unique<TControlWindow>(); };
 }
 
 // A family in motion: 2450 frames unless stopped.
-void LumoraFamilyInMotion(QWidget& panel) {
+void LumoraFamilyInMotion(TWindow& panel) {
     testing_support::Type(panel, "EditFce", "5*sin(x+k)");
     testing_support::Type(panel, "Editk1", "1");
     testing_support::Type(panel, "EditK2", "50");
@@ -111,7 +112,7 @@ protected:
     }
 
     ScriptedPlatform platform;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<TWindow> window;
     bool runsOver = false, endedInRun = false;
     int repaintsAtStop = -1, repaintsWhenRunsOver = -2;
     std::chrono::nanoseconds clockAtStop{}, clockWhenRunsOver{};
@@ -130,7 +131,7 @@ TEST_P(WayOut, HundredPressesThenStopThenEnd) {
 }
 
 TEST_P(WayOut, HundredPressesThenStopThenClosingThePlotWindow) {
-    PressDuringARun(100, [this] { GetParam().PlotWindow()->close(); });
+    PressDuringARun(100, [this] { GetParam().PlotWindow()->Closed(); });
     ExpectProgramOver();
     ExpectOneStopEndedEveryRun();
 }

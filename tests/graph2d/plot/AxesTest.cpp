@@ -4,15 +4,17 @@
 #include "graph2d/engine/Fault.h"
 #include "graph2d/platform/Platform.h"
 #include "graph2d/plot/Draw2D.h"
-#include "graph2d/raster/FontMap.h"
+#include "graph2d/raster/PngFile.h"
+#include "graph2d/raster/TextPainter.h"
+#include "lumora/PlotForm.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFontMetrics>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace graph2d {
@@ -35,7 +37,7 @@ protected:
     void Make(bool grid, TColor plot = Yellow) {
         TPlotSettings settings;
         settings.AxisGrid = grid;
-        draw = std::make_unique<TDraw2D>(forms::Lumora, settings);
+        draw = std::make_unique<TDraw2D>(lumora::PlotForm, settings);
         draw->SetPlotSize(656, 652);
         draw->FillPlot(plot);
         draw->SetView(-9, 9, -9, 9);
@@ -47,19 +49,19 @@ protected:
 
     // The box TextOut paints for text at (x, y), rendered afresh in the given colours,
     // must be there pixel for pixel.
-    testing::AssertionResult ShowsText(int x, int y, const QString& text, TColor brush) {
+    testing::AssertionResult ShowsText(int x, int y, const std::string& text, TColor brush) {
         TBitmap24 bitmap;
         bitmap.SetSize(draw->PlotWidth(), draw->PlotHeight());
         TCanvas want(bitmap);
         want.FontColor = Red;
         want.BrushColor = brush;
         want.TextOut(x, y, text);
-        const int w = want.TextWidth(text), h = QFontMetrics(FaceFont(want.FontName, want.FontHeight)).height();
+        const int w = want.TextWidth(text),
+                  h = CurrentTextPainter().Measure(text, want.FontName, want.FontHeight).Height;
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i)
                 if (!(At(i, j) == bitmap.Get(i, j)))
-                    return testing::AssertionFailure()
-                           << '"' << text.toStdString() << "\" differs at " << i << "," << j;
+                    return testing::AssertionFailure() << '"' << text << "\" differs at " << i << "," << j;
         return testing::AssertionSuccess();
     }
 
@@ -259,8 +261,8 @@ TEST_F(AxesTest, DefaultLumoraAxes) {
     EXPECT_EQ(At(328, 1), Red);
 
     if (const char* out = std::getenv("PLANE_TEST_OUTPUT")) {
-        QDir().mkpath(out);
-        EXPECT_TRUE(draw->Image1->Bitmap.Image().save(QString(out) + "/lumora-axes.png"));
+        std::filesystem::create_directories(out);
+        EXPECT_EQ(SavePngFile(draw->Image1->Bitmap, std::string(out) + "/lumora-axes.png"), std::nullopt);
     }
 }
 

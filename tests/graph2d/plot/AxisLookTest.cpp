@@ -3,6 +3,7 @@
 // lie near the ends of the 32-bit range.
 #include "graph2d/plot/Axes.h"
 #include "graph2d/plot/Mapping.h"
+#include "nodrel/Graph2D_Inter.h"
 #include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,14 @@ struct TBarePlot {
     TMapping mapping;
 };
 
+// The look nodrel's plot window gives its axes.
+TAxisLook NodrelAxisLook() {
+    struct TNodrelPlot : nodrel::TDraw2D {
+        using nodrel::TDraw2D::AxisLook;
+    };
+    return TNodrelPlot().AxisLook();
+}
+
 // The caller's brush is the axis colour, so every text shows as a solid box of its
 // advance and height: the pictures show where texts stand, not their glyphs. The
 // tick of -1 (at -1.0000000000000004) falls on column 24.99... and is truncated to
@@ -55,7 +64,7 @@ TEST(AxisLookTest, NodrelsXAxis) {
     TBarePlot plot(100, 21, TPixelRounding::TowardZero);
     plot.mapping.SetView(-2, 2, 0, 21, 100, 21);
     plot.canvas.BrushColor = Red;
-    DrawXAxis(plot.Surface(), NodrelAxisLook, -2, 2, 18, Red);
+    DrawXAxis(plot.Surface(), NodrelAxisLook(), -2, 2, 18, Red);
     EXPECT_EQ(plot.Picture(), R"(
 ........................#.........................#.................................................
 ........................#.........................#.................................................
@@ -88,7 +97,7 @@ TEST(AxisLookTest, NodrelsYAxis) {
     TBarePlot plot(70, 60, TPixelRounding::TowardZero);
     plot.mapping.SetView(-2, 2, -1, 3, 70, 60);
     plot.canvas.BrushColor = Red;
-    DrawYAxis(plot.Surface(), NodrelAxisLook, -1, 3, 0, Red);
+    DrawYAxis(plot.Surface(), NodrelAxisLook(), -1, 3, 0, Red);
     EXPECT_EQ(plot.Picture(), R"(
 ......................................................................
 ...................................#..................................

@@ -3,8 +3,11 @@
 #include "graph2d/plot/CoordinateReadout.h"
 #include "graph2d/plot/CoordinateText.h"
 #include "graph2d/plot/PlotPictures.h"
+#include "tests/support/Printers.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace graph2d {
 namespace {
@@ -39,25 +42,25 @@ TEST(CoordinateText, EachAxisReadsToItsOwnScaleAndZeroHasNoSign) {
 
 // A plot window at (100, 100) with a 300 × 200 frame; the readout is 120 × 20.
 TEST(CoordinateReadoutPlace, BelowFirstThenAboveRightLeftAvoidingWindowsAndTheScreenEdge) {
-    const QRect plot(100, 100, 300, 200);
-    const QSize size(120, 20);
-    const QRect screen(0, 0, 1600, 1000);
-    const QRect below(100, 300, 120, 20), above(100, 80, 120, 20), right(400, 100, 120, 20), left(-20, 100, 120, 20);
+    const TRect plot{100, 100, 300, 200};
+    const TSize size{120, 20};
+    const TRect screen{0, 0, 1600, 1000};
+    const TRect below{100, 300, 120, 20}, above{100, 80, 120, 20}, right{400, 100, 120, 20}, left{-20, 100, 120, 20};
     const struct {
         const char* Name;
-        std::vector<QRect> Others;
-        QRect Screen;
-        QRect Expected;
+        std::vector<TRect> Others;
+        TRect Screen;
+        TRect Expected;
     } cases[] = {
         {"alone", {plot}, screen, below},
-        {"a control window just below", {plot, QRect(0, 300, 150, 50)}, screen, above},
-        {"below and above taken", {plot, QRect(50, 310, 100, 5), QRect(90, 0, 20, 81)}, screen, right},
+        {"a control window just below", {plot, TRect{0, 300, 150, 50}}, screen, above},
+        {"below and above taken", {plot, TRect{50, 310, 100, 5}, TRect{90, 0, 20, 81}}, screen, right},
         {"all but left taken, left off the screen",
-         {plot, QRect(0, 319, 500, 1), QRect(0, 99, 500, 1), QRect(519, 0, 1, 500)},
+         {plot, TRect{0, 319, 500, 1}, TRect{0, 99, 500, 1}, TRect{519, 0, 1, 500}},
          screen,
          left},
-        {"below off a short screen", {plot}, QRect(0, 0, 1600, 310), above},
-        {"everything taken", {QRect(-500, -500, 2000, 2000)}, screen, below},
+        {"below off a short screen", {plot}, TRect{0, 0, 1600, 310}, above},
+        {"everything taken", {TRect{-500, -500, 2000, 2000}}, screen, below},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadoutPlace(plot, size, c.Others, c.Screen), c.Expected) << c.Name;
 }

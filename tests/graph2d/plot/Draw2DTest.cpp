@@ -2,14 +2,18 @@
 // its operations, PixelLine's walk, and faults reported at the handler boundary.
 #include "graph2d/engine/Fault.h"
 #include "graph2d/plot/Draw2D.h"
+#include "lumora/PlotForm.h"
+#include "orbanel/PlotForm.h"
+#include "orbanel/PlotWindow.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tesvik/PlotForm.h"
 
 #include <gtest/gtest.h>
 
-#include <QCloseEvent>
-#include <QCoreApplication>
+#include <limits>
+#include <memory>
 #include <random>
 #include <set>
 #include <utility>
@@ -31,10 +35,15 @@ PixelSet Column(int x, int fromRow, int toRow) {
 
 class Draw2DTest : public ::testing::Test {
 protected:
-    void Make(const TPlotForm& form, int w, int h, TPlotSettings settings = {}) {
-        draw = std::make_unique<TDraw2D>(form, settings);
+    // A plot window of the library's class, or of a program's class built on it.
+    template <class TPlot = TDraw2D>
+    TPlot& Make(const TPlotForm& form, int w, int h, TPlotSettings settings = {}) {
+        auto plot = std::make_unique<TPlot>(form, settings);
+        TPlot& made = *plot;
+        draw = std::move(plot);
         draw->SetPlotSize(w, h);
         draw->FillPlot(White);
+        return made;
     }
     PixelSet PixelsOf(TColor c) const { return testing_support::PixelsOf(draw->Image1->Bitmap, c); }
     ScriptedPlatform platform;
@@ -42,7 +51,7 @@ protected:
 };
 
 TEST_F(Draw2DTest, MapsTheViewOntoThePlot) {
-    Make(forms::Lumora, 656, 652);
+    Make(lumora::PlotForm, 656, 652);
     draw->SetView(-9, 9, -9, 9);
     EXPECT_EQ(draw->ScaleX, 656.0 / 18);
     EXPECT_EQ(draw->ScaleY, 652.0 / 18);
@@ -58,7 +67,7 @@ TEST_F(Draw2DTest, MapsTheViewOntoThePlot) {
 }
 
 TEST_F(Draw2DTest, HalvesRoundToEven) {
-    Make(forms::Tesvik, 10, 10);
+    Make(tesvik::PlotForm, 10, 10);
     draw->SetView(0, 10, 0, 10);  // one pixel per unit, x straight through
     struct {
         double x;
@@ -69,7 +78,7 @@ TEST_F(Draw2DTest, HalvesRoundToEven) {
 }
 
 TEST_F(Draw2DTest, TheMappingUsesExtendedPrecision) {
-    Make(forms::Tesvik, 3, 3);
+    Make(tesvik::PlotForm, 3, 3);
     // ScaleX * x + OffsetX is 0.5 + 2^-60 in extended precision and exactly 0.5 in double.
     draw->ScaleX = 1;
     draw->OffsetX = 0.5;
@@ -78,7 +87,7 @@ TEST_F(Draw2DTest, TheMappingUsesExtendedPrecision) {
 }
 
 TEST_F(Draw2DTest, FaultsOfTheMapping) {
-    Make(forms::Tesvik, 100, 100);
+    Make(tesvik::PlotForm, 100, 100);
     EXPECT_THROW(draw->SetView(1, 1, 0, 1), ZeroDivideFault);
     EXPECT_THROW(draw->SetView(0, 1, 2, 2), ZeroDivideFault);
     draw->SetView(0, 1, 0, 1);
@@ -90,7 +99,7 @@ TEST_F(Draw2DTest, FaultsOfTheMapping) {
 }
 
 TEST_F(Draw2DTest, AFaultEndsTheHandlerAndIsShownInTheGeneralBox) {
-    Make(forms::Tesvik, 100, 100);
+    Make(tesvik::PlotForm, 100, 100);
     bool after = false;
     RunHandler([&] {
         draw->SetView(3, 3, 0, 1);
@@ -126,11 +135,11 @@ TEST_F(Draw2DTest, PixelLineSetsBothEndsAlongTheErrorTermWalk) {
         {{0, -1}, {5, 5}, {}},  // one end above the plot
     };
     for (const Case& c : cases) {
-        Make(forms::Tesvik, 25, 25);
+        Make(tesvik::PlotForm, 25, 25);
         draw->PixelLine(c.q1, c.q2, Red);
         EXPECT_EQ(PixelsOf(Red), c.pixels) << c.q1.x << "," << c.q1.y << " -> " << c.q2.x << "," << c.q2.y;
     }
-    Make(forms::Tesvik, 25, 25);
+    Make(tesvik::PlotForm, 25, 25);
     draw->PixelLine({10, 10}, {20, 20}, Red);
     PixelSet diagonal;
     for (int k = 0; k <= 10; ++k) diagonal.insert({10 + k, 10 + k});
@@ -146,7 +155,7 @@ TEST_F(Draw2DTest, CanvasLineIsPixelLineWithoutItsEnd) {
         TPixelPoint a{coord(rng), coord(rng)}, b{coord(rng), coord(rng)};
         if (b.x < a.x) std::swap(a, b);
         if (a == b) continue;
-        Make(forms::Tesvik, 40, 40);
+        Make(tesvik::PlotForm, 40, 40);
         draw->PixelLine(a, b, Red);
         PixelSet expected = PixelsOf(Red);
         expected.erase({b.x, b.y});
@@ -162,7 +171,7 @@ TEST_F(Draw2DTest, DrawSegmentCanvasFormLeavesOutP2AndPixelFormSetsIt) {
     TPlotSettings pixelForm;
     pixelForm.Segment = TSegmentForm::Pixel;
     for (bool pixel : {false, true}) {
-        Make(forms::Tesvik, 20, 20, pixel ? pixelForm : TPlotSettings{});
+        Make(tesvik::PlotForm, 20, 20, pixel ? pixelForm : TPlotSettings{});
         draw->SetView(0, 20, 0, 20);
         draw->DrawSegment({2, 18}, {12, 18}, Red);  // row 2, columns 2..12
         EXPECT_EQ(draw->ReadPixel(2, 2), Red);
@@ -173,7 +182,7 @@ TEST_F(Draw2DTest, DrawSegmentCanvasFormLeavesOutP2AndPixelFormSetsIt) {
 }
 
 TEST_F(Draw2DTest, ClearPlotPlainAndFramed) {
-    Make(forms::Tesvik, 30, 20);
+    Make(tesvik::PlotForm, 30, 20);
     draw->FillPlot(Red);
     draw->ClearPlot(White);
     EXPECT_EQ(PixelsOf(White).size(), 600u);
@@ -181,9 +190,9 @@ TEST_F(Draw2DTest, ClearPlotPlainAndFramed) {
 
     TPlotSettings framed;
     framed.Clear = TClearForm::Framed;
-    Make(forms::Orbanel, 30, 20, framed);
+    orbanel::TDraw2D& framedPlot = Make<orbanel::TDraw2D>(orbanel::PlotForm, 30, 20, framed);
     draw->FillPlot(Red);
-    draw->DialogColor = {0, 0, 255};
+    framedPlot.DialogColor = {0, 0, 255};
     draw->ClearPlot({255, 255, 0});
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 30; ++x) {
@@ -195,7 +204,7 @@ TEST_F(Draw2DTest, ClearPlotPlainAndFramed) {
 }
 
 TEST_F(Draw2DTest, CrossesNearAnEdgeAreNotDrawn) {
-    Make(forms::Tesvik, 30, 30);
+    Make(tesvik::PlotForm, 30, 30);
     draw->SetView(0, 30, 0, 30);
     draw->DrawCross({4, 15}, 5, Red);  // centre at column 4
     EXPECT_TRUE(PixelsOf(Red).empty());
@@ -209,7 +218,7 @@ TEST_F(Draw2DTest, CrossesNearAnEdgeAreNotDrawn) {
 }
 
 TEST_F(Draw2DTest, PolylineJoinsTheFirstNPoints) {
-    Make(forms::Tesvik, 30, 30);
+    Make(tesvik::PlotForm, 30, 30);
     draw->SetView(0, 30, 0, 30);
     TPointList points{};
     points[0] = {2, 28};
@@ -225,28 +234,28 @@ TEST_F(Draw2DTest, PolylineJoinsTheFirstNPoints) {
 }
 
 TEST_F(Draw2DTest, FormsArePlacedAsDesignedAndPanelsFollowUntilSetPlotSize) {
-    draw = std::make_unique<TDraw2D>(forms::Lumora, TPlotSettings{});
-    draw->show();
-    EXPECT_EQ(draw->windowTitle(), "2D Graphic Plane");
-    EXPECT_EQ(draw->size(), QSize(658, 654));
-    EXPECT_EQ(draw->Panel1->size(), QSize(658, 654));
-    EXPECT_EQ(draw->Image1->geometry(), QRect(1, 1, 656, 652));
+    draw = std::make_unique<TDraw2D>(lumora::PlotForm, TPlotSettings{});
+    draw->Show();
+    EXPECT_EQ(draw->Caption(), "2D Graphic Plane");
+    EXPECT_EQ(draw->Geometry().Size(), (TSize{658, 654}));
+    EXPECT_EQ(draw->Panel1->Geometry().Size(), (TSize{658, 654}));
+    EXPECT_EQ(draw->Image1->Geometry(), (TRect{1, 1, 656, 652}));
     draw->SetPlotSize(656, 652);
-    draw->resize(700, 700);
-    EXPECT_EQ(draw->Panel1->size(), QSize(656, 652));
-    EXPECT_EQ(draw->Image1->size(), QSize(656, 652));
+    draw->Resize(700, 700);
+    EXPECT_EQ(draw->Panel1->Geometry().Size(), (TSize{656, 652}));
+    EXPECT_EQ(draw->Image1->Geometry().Size(), (TSize{656, 652}));
     EXPECT_EQ(draw->PlotWidth(), 656);
 }
 
 TEST_F(Draw2DTest, ClosingThePlotWindowEndsTheProgram) {
-    Make(forms::Tesvik, 10, 10);
-    draw->show();
-    draw->close();
+    Make(tesvik::PlotForm, 10, 10);
+    draw->Show();
+    draw->Closed();  // as the user closes it
     EXPECT_TRUE(platform.QuitRequested);
 }
 
 TEST_F(Draw2DTest, ReportErrorShowsAPendingMessage) {
-    Make(forms::Tesvik, 10, 10);
+    Make(tesvik::PlotForm, 10, 10);
     EXPECT_FALSE(ReportError(*draw));
     draw->ErrorText = "Dělení nulou";
     EXPECT_TRUE(ReportError(*draw));

@@ -1,7 +1,9 @@
 // The plot-window shell's additions, in each of the seven programs as it starts: the
 // coordinate readout under the pointer and the pictures out (Ctrl+C, Ctrl+S). The plot
 // is painted with a pattern first, so that a picture off by a row, a column or a colour
-// channel shows.
+// channel shows. The windows are the kit's objects driven directly; what the desktop
+// shows of them (the clipboard, real pointer moves, the readout's real frame) is tested
+// through the Qt backend in tests/graph2d/platform/qt.
 #include "flokat/ControlPanel.h"
 #include "graph2d/kit/Program.h"
 #include "graph2d/plot/CoordinateReadout.h"
@@ -12,35 +14,39 @@
 #include "orbanel/ControlPanel.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
 #include "zitbel/ControlPanel.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QTest>
+#include <png.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using graph2d::TBitmap24;
 using graph2d::TColor;
 using graph2d::TLanguage;
 using graph2d::TPlotWindow;
+using graph2d::TRect;
+using graph2d::TWindow;
 using testing_support::Pattern;
+using testing_support::PictureOf;
+using testing_support::PressKeys;
 using testing_support::ScriptedPlatform;
-using TWindows = std::vector<std::unique_ptr<QWidget>>;
+using testing_support::TPicture;
+using testing_support::TScratchFolder;
+using TWindows = std::vector<std::unique_ptr<TWindow>>;
 
 struct TProgram {
     const char* Name;
@@ -65,49 +71,81 @@ const TProgram Programs[] = {
     {"zitbel", Make<zitbel::TForm1>, [] { return zitbel::Draw2D; }, TLanguage::English},
 };
 
-// The first pixel where the image differs from the pattern, or "" when none does.
-std::string FirstDifference(const QImage& image, int width, int height) {
-    if (image.width() != width || image.height() != height)
-        return "size " + std::to_string(image.width()) + " x " + std::to_string(image.height());
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+// A PNG file as libpng's own reader gives it, in 8-bit RGB; nothing when it reads none.
+std::optional<TPicture> ReadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return std::nullopt;
+    TPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
+        picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    return picture;
+}
+
+// The first pixel where the picture differs from the pattern, or "" when none does.
+std::string FirstDifference(const TPicture& picture, int width, int height) {
+    if (picture.Width != width || picture.Height != height)
+        return "size " + std::to_string(picture.Width) + " x " + std::to_string(picture.Height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const QColor c = rgb.pixelColor(x, y);
-            const TColor want = Pattern(x, y);
-            if (c.red() != want.R || c.green() != want.G || c.blue() != want.B)
-                return std::to_string(x) + "," + std::to_string(y);
-        }
+        for (int x = 0; x < width; ++x)
+            if (!(picture.At(x, y) == Pattern(x, y))) return std::to_string(x) + "," + std::to_string(y);
     return "";
 }
+
+// The scripted platform that keeps what is put on the clipboard, and measures a readout's
+// text as a toolkit would: 7 pixels a byte, 16 high, so that its place can be judged.
+class TPicturePlatform : public ScriptedPlatform {
+public:
+    std::vector<TPicture> Copied;
+    void CopyPicture(const TBitmap24& bitmap) override {
+        ScriptedPlatform::CopyPicture(bitmap);
+        Copied.push_back(PictureOf(bitmap));
+    }
+    std::unique_ptr<graph2d::TPeer> Attach(graph2d::TWidget& widget) override {
+        if (widget.Kind() != graph2d::TWidgetKind::Window) return nullptr;
+        auto& window = static_cast<TWindow&>(widget);
+        if (window.Style() != TWindow::TStyle::ToolTip) return nullptr;
+        return std::make_unique<TTextSizePeer>(window);
+    }
+
+private:
+    struct TTextSizePeer : graph2d::TPeer {
+        explicit TTextSizePeer(TWindow& window) : Window(window) {}
+        void Update(graph2d::TAspect aspect) override {
+            if (aspect != graph2d::TAspect::NaturalSize) return;
+            const TRect& at = Window.Geometry();
+            Window.Placed({at.Left, at.Top, 7 * static_cast<int>(Window.Caption().size()), 16});
+        }
+        TWindow& Window;
+    };
+};
 
 class ProgramPlotWindow : public ::testing::TestWithParam<TProgram> {
 protected:
     void SetUp() override {
+        platform.Screen = TRect{0, 0, 1600, 1000};  // the classroom's screen the forms were designed for
         windows = GetParam().Start();
-        for (auto& w : windows) w->show();
+        for (auto& w : windows) w->Show();
         plot = GetParam().Plot();
         ASSERT_NE(plot, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(plot));
+        ASSERT_TRUE(plot->Visible());
     }
     void TearDown() override {
         while (!windows.empty()) windows.pop_back();
     }
     void PaintPattern() { testing_support::PaintPattern(plot->Image1->Bitmap); }
-    // A key pressed with Ctrl while the plot window is the active window.
-    void PressCtrl(Qt::Key key) {
-        plot->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(plot));
-        QTest::keyClick(plot, key, Qt::ControlModifier);
-    }
-    QString Path(const char* name) const { return folder.filePath(name); }
-    const graph2d::TCoordinateReadout* Readout() const {
-        return plot->findChild<graph2d::TCoordinateReadout*>("CoordinateReadout");
-    }
+    std::string PlotDifference() const { return FirstDifference(PictureOf(plot->Image1->Bitmap), Width(), Height()); }
+    int Width() const { return plot->PlotWidth(); }
+    int Height() const { return plot->PlotHeight(); }
+    const graph2d::TCoordinateReadout* Readout() const { return plot->Readout(); }
 
-    ScriptedPlatform platform;
+    TPicturePlatform platform;
     TWindows windows;
     TPlotWindow* plot = nullptr;
-    QTemporaryDir folder;
+    TScratchFolder folder;
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramPlotWindow, ::testing::ValuesIn(Programs),
@@ -115,30 +153,27 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramPlotWindow, ::testing::ValuesIn(Progra
 
 TEST_P(ProgramPlotWindow, CtrlCPutsExactlyThePlotsPixelsOnTheClipboard) {
     PaintPattern();
-    QApplication::clipboard()->clear();
-    PressCtrl(Qt::Key_C);
-    EXPECT_EQ(FirstDifference(QApplication::clipboard()->image(), plot->PlotWidth(), plot->PlotHeight()), "");
-    // The clipboard holds a copy: the plot drawn on afterwards leaves it as it was.
-    plot->Image1->Bitmap.Set(0, 0, {1, 2, 3});
-    EXPECT_EQ(FirstDifference(QApplication::clipboard()->image(), plot->PlotWidth(), plot->PlotHeight()), "");
+    PressKeys(*plot, 'C');
+    ASSERT_EQ(platform.Copies, 1);
+    EXPECT_EQ(FirstDifference(platform.Copied[0], Width(), Height()), "");
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
 TEST_P(ProgramPlotWindow, CtrlSSavesAPngThatReadsBackAsThePlot) {
     PaintPattern();
-    platform.AnswerSavePng(Path("plot").toStdString());  // typed without an extension
-    PressCtrl(Qt::Key_S);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.png"});
-    QImage back;
-    ASSERT_TRUE(back.load(Path("plot.png"), "PNG"));
-    EXPECT_EQ(FirstDifference(back, plot->PlotWidth(), plot->PlotHeight()), "");
+    platform.AnswerSavePng(folder.Path("plot"));  // typed without an extension
+    PressKeys(*plot, 'S');
+    EXPECT_EQ(folder.Listing(), std::vector<std::string>{"plot.png"});
+    const std::optional<TPicture> back = ReadPng(folder.Path("plot.png"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(FirstDifference(*back, Width(), Height()), "");
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
 TEST_P(ProgramPlotWindow, CancellingTheSaveDialogWritesNothing) {
     platform.AnswerSavePng(std::nullopt);
-    PressCtrl(Qt::Key_S);
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    PressKeys(*plot, 'S');
+    EXPECT_TRUE(folder.Listing().empty());
     EXPECT_TRUE(platform.Boxes.empty());
 }
 
@@ -146,24 +181,20 @@ using testing_support::TFileSizeLimit;
 
 TEST_P(ProgramPlotWindow, AFailedSaveKeepsTheOldFileAndSaysSoInTheProgramsLanguage) {
     PaintPattern();
-    const QString target = Path("plot.png");
-    QFile old(target);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old picture");
-    old.close();
-    platform.AnswerSavePng(target.toStdString());
+    const std::string target = folder.Path("plot.png");
+    ASSERT_TRUE(testing_support::WriteWholeText(target, "old picture"));
+    platform.AnswerSavePng(target);
     {
         const TFileSizeLimit limit(16);  // less than a PNG's signature and header
-        PressCtrl(Qt::Key_S);
+        PressKeys(*plot, 'S');
     }
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old picture");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.png"});
+    EXPECT_EQ(testing_support::ReadWholeText(target), "old picture");
+    EXPECT_EQ(folder.Listing(), std::vector<std::string>{"plot.png"});
     ASSERT_EQ(platform.Boxes.size(), 1u);
     EXPECT_EQ(platform.Boxes[0].BoxKind, testing_support::TShownBox::Error);
     const std::string start = GetParam().Language == TLanguage::Czech
-                                  ? "Obrázek nelze uložit do souboru „" + target.toStdString() + "“: "
-                                  : "Cannot save the picture to \"" + target.toStdString() + "\": ";
+                                  ? "Obrázek nelze uložit do souboru „" + target + "“: "
+                                  : "Cannot save the picture to \"" + target + "\": ";
     EXPECT_EQ(platform.Boxes[0].Text.substr(0, start.size()), start);
     EXPECT_GT(platform.Boxes[0].Text.size(), start.size());  // and the reason
 }
@@ -185,43 +216,44 @@ TEST_P(ProgramPlotWindow, TheReadoutShowsThePointUnderThePointerBesideThePlot) {
     };
     for (const auto& v : views) {
         plot->SetView(v.X1, v.X2, v.Y1, v.Y2);
-        QTest::mouseMove(plot->Image1, QPoint(1, 1));  // a move to where it is would be no move
-        QTest::mouseMove(plot->Image1, QPoint(144, 264));
+        plot->Image1->MouseMoved({1, 1});
+        plot->Image1->MouseMoved({144, 264});
         const graph2d::TCoordinateReadout* readout = Readout();
         ASSERT_NE(readout, nullptr);
-        ASSERT_TRUE(readout->isVisible());
-        EXPECT_EQ(readout->text().toStdString(), v.Text);
+        ASSERT_TRUE(readout->Visible());
+        EXPECT_EQ(readout->Text(), v.Text);
     }
     // Clear of every window of the program, the plot window included, and touching the
-    // plot window's edge (below it on a screen of the designed size; the test's screen
-    // may be smaller).
-    const QRect place = Readout()->frameGeometry();
-    for (const auto& w : windows) EXPECT_FALSE(place.intersects(w->frameGeometry())) << w->windowTitle().toStdString();
-    EXPECT_FALSE(place.intersects(plot->frameGeometry()));
-    EXPECT_TRUE(place.intersects(plot->frameGeometry().adjusted(-1, -1, 1, 1)));
+    // plot window's edge, on the designed screen.
+    const TRect place = graph2d::App().FrameRect(*Readout());
+    ASSERT_FALSE(place.Empty());
+    EXPECT_TRUE(platform.Screen->Contains(place));
+    for (const auto& w : windows) EXPECT_FALSE(place.Intersects(graph2d::App().FrameRect(*w))) << w->Caption();
+    const TRect frame = graph2d::App().FrameRect(*plot);
+    EXPECT_FALSE(place.Intersects(frame));
+    EXPECT_TRUE(place.Intersects({frame.Left - 1, frame.Top - 1, frame.Width + 2, frame.Height + 2}));
 }
 
 TEST_P(ProgramPlotWindow, TheReadoutLeavesWithThePointerAndTouchesNoPixel) {
     PaintPattern();
     // No view yet: the mapping back from pixels faults, and nothing is shown.
     plot->Mapping.ScaleX = plot->Mapping.ScaleY = 0;
-    QTest::mouseMove(plot->Image1, QPoint(20, 20));
-    EXPECT_TRUE(Readout() == nullptr || !Readout()->isVisible());
+    plot->Image1->MouseMoved({20, 20});
+    EXPECT_TRUE(Readout() == nullptr || !Readout()->Visible());
     plot->SetView(-1, 1, -1, 1);
-    QTest::mouseMove(plot->Image1, QPoint(10, 10));
+    plot->Image1->MouseMoved({10, 10});
     ASSERT_NE(Readout(), nullptr);
-    EXPECT_TRUE(Readout()->isVisible());
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(plot->Image1, &leave);
-    EXPECT_FALSE(Readout()->isVisible());
-    EXPECT_EQ(FirstDifference(plot->Image1->Bitmap.Image(), plot->PlotWidth(), plot->PlotHeight()), "");
+    EXPECT_TRUE(Readout()->Visible());
+    plot->Image1->MouseLeft();
+    EXPECT_FALSE(Readout()->Visible());
+    EXPECT_EQ(PlotDifference(), "");
 }
 
 // Started and left alone, a program shows its designed windows and nothing more.
 TEST_P(ProgramPlotWindow, AProgramLeftAloneShowsNoReadout) {
     EXPECT_EQ(Readout(), nullptr);
     int visible = 0;
-    for (const QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
+    for (const TWindow* w : TWindow::All()) visible += w->Visible();
     EXPECT_EQ(visible, static_cast<int>(windows.size()) + 1);  // and the plot window
 }
 
@@ -232,12 +264,12 @@ TEST_P(ProgramPlotWindow, AProgramLeftAloneShowsNoReadout) {
 TEST(NodrelReadout, ShowsWhatAPressOnThePixelSets) {
     ScriptedPlatform platform;
     nodrel::TControl_Panel panel;
-    panel.show();
+    panel.Show();
     nodrel::TDraw2D& plot = *nodrel::Draw2D;
-    QTest::mouseMove(plot.Image1, QPoint(100, 100));
-    const auto* readout = plot.findChild<graph2d::TCoordinateReadout*>("CoordinateReadout");
+    plot.Image1->MouseMoved({100, 100});
+    const graph2d::TCoordinateReadout* readout = plot.Readout();
     ASSERT_NE(readout, nullptr);
-    EXPECT_EQ(readout->text().toStdString(), "x = -3.00  y = 3.60");
+    EXPECT_EQ(readout->Text(), "x = -3.00  y = 3.60");
     testing_support::PressMouse(*plot.Image1, 100, 100);
     ASSERT_EQ(plot.PointCount, 1);
     EXPECT_EQ(plot.Points1[0].x, -3.0);
@@ -250,59 +282,31 @@ TEST(NodrelReadout, ShowsWhatAPressOnThePixelSets) {
 // flokat waits for "Continue" between steps, letting messages be processed: the keys
 // work there too, on the picture as it stands, and the drawing goes on afterwards.
 TEST(PictureKeysDuringADrawing, CopyAndSaveWhileFlokatWaitsForContinue) {
-    ScriptedPlatform platform;
+    TPicturePlatform platform;
     flokat::TControlPanel panel;
-    panel.show();
+    panel.Show();
     graph2d::TDraw2D& plot = *flokat::Draw2D;
-    QTemporaryDir folder;
-    const QString target = folder.filePath("step.png");
-    platform.AnswerSavePng(target.toStdString());
-    plot.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&plot));
-    QImage copied;
+    TScratchFolder folder;
+    const std::string target = folder.Path("step.png");
+    platform.AnswerSavePng(target);
+    std::optional<TPicture> shown, saved;
     platform.Then([&] {
         EXPECT_GT(graph2d::HandlerDepth(), 0);  // inside the drawing's handler
-        QTest::keyClick(&plot, Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClick(&plot, Qt::Key_S, Qt::ControlModifier);
-        copied = plot.Image1->Bitmap.Image().copy();
-        EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
-                  copied.convertToFormat(QImage::Format_RGB888));
-        EXPECT_EQ(QImage(target, "PNG").convertToFormat(QImage::Format_RGB888),
-                  copied.convertToFormat(QImage::Format_RGB888));
+        PressKeys(plot, 'C');
+        PressKeys(plot, 'S');
+        shown = PictureOf(plot.Image1->Bitmap);
+        saved = ReadPng(target);
         testing_support::Click(panel, "Button3");
     });
     platform.Then([&] { testing_support::Click(panel, "Button2"); });  // Exit in the next wait
     testing_support::Click(panel, "Button1");
     EXPECT_TRUE(platform.Finished);
-    EXPECT_FALSE(copied.isNull());
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(platform.Copied.size(), 1u);
+    EXPECT_TRUE(platform.Copied[0] == *shown);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(*saved == *shown);
     EXPECT_TRUE(platform.Boxes.empty());
-}
-
-// Under a projector zoom of 3 the device pixels of plot column 100 arrive at 100,
-// 100 1/3 and 100 2/3, which Qt rounds for the widget; each still reads column 100:
-// x = (100 - 250)/50 = -3.00, and column 101 reads -2.98 (nodrel's start view).
-TEST(NodrelReadout, EveryDevicePixelOfAZoomedBlockReadsItsPlotPixel) {
-    ScriptedPlatform platform;
-    nodrel::TControl_Panel panel;
-    panel.show();
-    QWidget& image = *nodrel::Draw2D->Image1;
-    ASSERT_EQ(image.mapTo(nodrel::Draw2D, QPoint(0, 0)), QPoint(0, 0));
-    const struct {
-        double Column;
-        const char* Text;
-    } cases[] = {{100, "x = -3.00  y = 3.60"},
-                 {100 + 1.0 / 3, "x = -3.00  y = 3.60"},
-                 {100 + 2.0 / 3, "x = -3.00  y = 3.60"},
-                 {101, "x = -2.98  y = 3.60"}};
-    for (const auto& c : cases) {
-        const QPointF scene(c.Column, 100.25);
-        QMouseEvent move(QEvent::MouseMove, QPointF(scene.toPoint()), scene, scene, Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(&image, &move);
-        const auto* readout = nodrel::Draw2D->findChild<graph2d::TCoordinateReadout*>("CoordinateReadout");
-        ASSERT_NE(readout, nullptr);
-        EXPECT_EQ(readout->text().toStdString(), c.Text) << c.Column;
-    }
 }
 
 }  // namespace

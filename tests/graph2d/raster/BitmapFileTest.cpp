@@ -1,17 +1,14 @@
-// The bitmap file: its exact bytes, what other readers make of it, and failed saves that
-// leave what was on disk as it was.
+// The bitmap file: its exact bytes, what another reader makes of it, and failed saves
+// that leave what was on disk as it was.
 #include "graph2d/raster/BitmapFile.h"
+#include "tests/graph2d/raster/TempFolder.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
-
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -20,34 +17,25 @@
 namespace graph2d {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing_support::Pattern;
+using testing_support::ReadBytes;
+using testing_support::ReadText;
+using testing_support::WriteText;
+using TNames = std::vector<std::string>;
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-// A picture in which every pixel differs from its neighbours in all three channels.
-void Paint(TBitmap24& bitmap, int w, int h) {
-    bitmap.SetSize(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            bitmap.Set(x, y,
-                       {static_cast<std::uint8_t>(7 * x + 3), static_cast<std::uint8_t>(11 * y + 250),
-                        static_cast<std::uint8_t>(x * y + 128)});
+std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t{bytes[at + 3]} << 24;
 }
 
 class BitmapFileTest : public ::testing::Test {
 protected:
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    QStringList Listing() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    std::string Path(const std::string& name) const { return folder.Path(name); }
+    TNames Listing(const std::string& sub = "") const { return folder.Listing(sub); }
+    void Paint(int w, int h) {
+        bitmap.SetSize(w, h);
+        testing_support::PaintPattern(bitmap);
     }
-    QTemporaryDir dir;
+    testing_support::TTempFolder folder;
     TBitmap24 bitmap;
 };
 
@@ -60,7 +48,7 @@ TEST_F(BitmapFileTest, AThreeByTwoPlotHasTheseBytes) {
     bitmap.Set(0, 1, {0x10, 0x20, 0x30});
     bitmap.Set(1, 1, {0x40, 0x50, 0x60});
     bitmap.Set(2, 1, {0x70, 0x80, 0x90});
-    WriteAll(Path("plot"), QByteArray(500, 'x'));
+    WriteText(Path("plot"), std::string(500, 'x'));
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("plot")), std::nullopt);
 
     const std::vector<std::uint8_t> expected = {
@@ -73,86 +61,71 @@ TEST_F(BitmapFileTest, AThreeByTwoPlotHasTheseBytes) {
         0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0x90, 0x80, 0x70, 0, 0,  0,  // bottom row first, padded
         0x01, 0x80, 0xFF, 0x04, 0x03, 0x02, 0x07, 0x06, 0x05, 0, 0,  0,
     };
-    const QByteArray bytes = ReadAll(Path("plot"));
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected);
-    EXPECT_EQ(Listing(), QStringList{"plot"});
+    EXPECT_EQ(ReadBytes(Path("plot")), expected);
+    EXPECT_EQ(Listing(), TNames{"plot"});
 }
 
-TEST_F(BitmapFileTest, QtReadsBackTheSamePixels) {
-    Paint(bitmap, 37, 23);  // odd width: every row padded by one byte
+// An odd width pads every row by one byte; each row's pixels come from the pattern.
+TEST_F(BitmapFileTest, RowsAreStoredBottomUpAndPaddedToFourBytes) {
+    Paint(37, 23);
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("picture.bmp")), std::nullopt);
-    const QImage image(Path("picture.bmp"));
-    ASSERT_EQ(image.size(), QSize(37, 23));
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 37; ++x) {
-            const QRgb p = image.pixel(x, y);
-            ASSERT_EQ((TColor{static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
-                              static_cast<std::uint8_t>(qBlue(p))}),
-                      bitmap.Get(x, y))
-                << x << "," << y;
-        }
+    const std::vector<std::uint8_t> bytes = ReadBytes(Path("picture.bmp"));
+    constexpr std::size_t RowBytes = 112, Start = 54;  // 37 * 3 = 111, padded
+    ASSERT_EQ(bytes.size(), Start + 23 * RowBytes);
+    EXPECT_EQ(U32At(bytes, 2), 2630u);    // file size
+    EXPECT_EQ(U32At(bytes, 18), 37u);     // width
+    EXPECT_EQ(U32At(bytes, 22), 23u);     // height
+    EXPECT_EQ(U32At(bytes, 34), 2576u);   // image bytes
+    for (int row = 0; row < 23; ++row) {  // the file's first row is the picture's last
+        const std::uint8_t* p = &bytes[Start + row * RowBytes];
+        for (int x = 0; x < 37; ++x, p += 3)
+            ASSERT_EQ((TColor{p[2], p[1], p[0]}), Pattern(x, 22 - row)) << x << "," << 22 - row;
+        EXPECT_EQ(*p, 0) << "padding of row " << row;
+    }
 }
 
-// Pillow is a reader of its own, unrelated to Qt; the set-up script installs it.
 TEST_F(BitmapFileTest, PillowReadsBackTheSamePixels) {
-    const QString python = "/usr/bin/python3";
-    if (QProcess::execute(python, {"-c", "import PIL"}) != 0) GTEST_SKIP() << "Pillow is not installed";
-    Paint(bitmap, 37, 23);
+    Paint(37, 23);
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("picture.bmp")), std::nullopt);
-    QProcess reader;
-    reader.start(python, {"-c",
-                          "import sys\n"
-                          "from PIL import Image\n"
-                          "im = Image.open(sys.argv[1])\n"
-                          "print(im.format, im.mode, *im.size)\n"
-                          "print(' '.join('%d,%d,%d' % p for p in im.getdata()))\n",
-                          Path("picture.bmp")});
-    ASSERT_TRUE(reader.waitForFinished(60'000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    std::string expected = "BMP RGB 37 23\n";
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 37; ++x) {
-            const TColor c = bitmap.Get(x, y);
-            expected += std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B);
-            expected += x == 36 && y == 22 ? "\n" : " ";
-        }
-    EXPECT_EQ(reader.readAllStandardOutput().toStdString(), expected);
+    const std::optional<std::string> reading = testing_support::PillowReading(Path("picture.bmp"), Path("read.py"));
+    if (!reading) GTEST_SKIP() << "Pillow is not installed";
+    EXPECT_EQ(*reading, testing_support::PillowReadingOfPattern("BMP", 37, 23));
 }
 
 TEST_F(BitmapFileTest, ANameIsNeverGivenAnExtensionAndAnEmptyPictureIsHeadersAlone) {
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("empty")), std::nullopt);
-    const QByteArray bytes = ReadAll(Path("empty"));
-    ASSERT_EQ(bytes.size(), 54);
-    EXPECT_EQ(bytes.left(6), QByteArray("BM\x36\0\0\0", 6));
-    EXPECT_EQ(Listing(), QStringList{"empty"});
+    const std::vector<std::uint8_t> bytes = ReadBytes(Path("empty"));
+    ASSERT_EQ(bytes.size(), 54u);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 6),
+              (std::vector<std::uint8_t>{'B', 'M', 0x36, 0, 0, 0}));
+    EXPECT_EQ(Listing(), TNames{"empty"});
 }
 
 // Each failure gives a reason and leaves the folder as it was: the regular file that
 // stands where a folder was expected, the folder named as the target, their contents.
 TEST_F(BitmapFileTest, AFailedSaveSaysWhyAndTouchesNothing) {
-    Paint(bitmap, 5, 4);
-    WriteAll(Path("file"), "old picture");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-    WriteAll(Path("folder/inside"), "kept");
-    const QStringList before = Listing();
-    const QString names[] = {"missing/plot.bmp", "file/plot.bmp", "folder"};
-    for (const QString& name : names) {
+    Paint(5, 4);
+    WriteText(Path("file"), "old picture");
+    ASSERT_TRUE(std::filesystem::create_directory(Path("folder")));
+    WriteText(Path("folder/inside"), "kept");
+    const TNames before = Listing();
+    for (const std::string name : {"missing/plot.bmp", "file/plot.bmp", "folder"}) {
         const std::optional<std::string> reason = SaveBitmapFile(bitmap, Path(name));
-        ASSERT_TRUE(reason.has_value()) << name.toStdString();
-        EXPECT_FALSE(reason->empty()) << name.toStdString();
-        EXPECT_EQ(Listing(), before) << name.toStdString();
-        EXPECT_EQ(ReadAll(Path("file")), "old picture");
-        EXPECT_EQ(QDir(Path("folder")).entryList(QDir::Files | QDir::Hidden), QStringList{"inside"});
-        EXPECT_EQ(ReadAll(Path("folder/inside")), "kept");
+        ASSERT_TRUE(reason.has_value()) << name;
+        EXPECT_FALSE(reason->empty()) << name;
+        EXPECT_EQ(Listing(), before) << name;
+        EXPECT_EQ(ReadText(Path("file")), "old picture");
+        EXPECT_EQ(Listing("folder"), TNames{"inside"});
+        EXPECT_EQ(ReadText(Path("folder/inside")), "kept");
     }
 }
 
 // A disk that fills up part-way through the picture, or only at its last bytes: the
 // end of a buffered write fails only when the file is closed, and must not go unseen.
 TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
-    Paint(bitmap, 5, 4);  // 54 bytes of headers and 4 rows of 16: 118 bytes
-    for (const rlim_t room : {rlim_t{60}, rlim_t{117}}) {
-        WriteAll(Path("plot.bmp"), "old picture");
+    Paint(5, 4);  // 54 bytes of headers and 4 rows of 16: 118 bytes
+    for (const rlim_t room : {rlim_t{0}, rlim_t{60}, rlim_t{117}}) {
+        WriteText(Path("plot.bmp"), "old picture");
         std::optional<std::string> reason;
         {
             const testing_support::TFileSizeLimit limit(room);
@@ -160,26 +133,63 @@ TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
         }
         ASSERT_TRUE(reason.has_value()) << room;
         EXPECT_FALSE(reason->empty()) << room;
-        EXPECT_EQ(ReadAll(Path("plot.bmp")), "old picture") << room;
-        EXPECT_EQ(Listing(), QStringList{"plot.bmp"}) << room;
+        EXPECT_EQ(ReadText(Path("plot.bmp")), "old picture") << room;
+        EXPECT_EQ(Listing(), TNames{"plot.bmp"}) << room;
     }
 }
 
-TEST_F(BitmapFileTest, AReadOnlyFolderKeepsItsFile) {
-    Paint(bitmap, 5, 4);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
-    WriteAll(Path("locked/plot.bmp"), "old picture");
-    ASSERT_TRUE(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
-    if (access(Path("locked").toLocal8Bit().constData(), W_OK) == 0) {
-        QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// Replacing is not rewriting: what the old file was (its permissions, a link to it)
+// stays, and a new file gets the permissions the user's umask gives.
+TEST_F(BitmapFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+    namespace fs = std::filesystem;
+    Paint(5, 4);
+    WriteText(Path("plot.bmp"), "old picture");
+    fs::permissions(Path("plot.bmp"), fs::perms(0604));
+    ASSERT_EQ(SaveBitmapFile(bitmap, Path("plot.bmp")), std::nullopt);
+    EXPECT_EQ(fs::status(Path("plot.bmp")).permissions(), fs::perms(0604));
+    EXPECT_EQ(ReadBytes(Path("plot.bmp")).size(), 118u);
+
+    ASSERT_TRUE(fs::create_directory(Path("sub")));
+    fs::create_symlink("../plot.bmp", Path("sub/link.bmp"));  // relative to the link's folder
+    fs::remove(Path("plot.bmp"));
+    WriteText(Path("plot.bmp"), "old picture");
+    ASSERT_EQ(SaveBitmapFile(bitmap, Path("sub/link.bmp")), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(Path("sub/link.bmp")));
+    EXPECT_EQ(ReadBytes(Path("plot.bmp")).size(), 118u);
+    EXPECT_EQ(Listing(), (TNames{"plot.bmp", "sub"}));
+    EXPECT_EQ(Listing("sub"), TNames{"link.bmp"});
+
+    const mode_t oldMask = umask(027);
+    const std::optional<std::string> reason = SaveBitmapFile(bitmap, Path("new.bmp"));
+    umask(oldMask);
+    ASSERT_EQ(reason, std::nullopt);
+    EXPECT_EQ(fs::status(Path("new.bmp")).permissions(), fs::perms(0640));
+}
+
+// A read-only file, or a file in a read-only folder, is not replaced.
+TEST_F(BitmapFileTest, AReadOnlyFileOrFolderKeepsItsFile) {
+    namespace fs = std::filesystem;
+    Paint(5, 4);
+    ASSERT_TRUE(fs::create_directory(Path("locked")));
+    WriteText(Path("locked/plot.bmp"), "old picture");
+    WriteText(Path("read-only.bmp"), "old picture");
+    fs::permissions(Path("locked"), fs::perms(0500));
+    fs::permissions(Path("read-only.bmp"), fs::perms(0400));
+    if (access(Path("locked").c_str(), W_OK) == 0) {
+        fs::permissions(Path("locked"), fs::perms(0700));
         GTEST_SKIP() << "a read-only folder is writable for this user (root)";
     }
-    const std::optional<std::string> reason = SaveBitmapFile(bitmap, Path("locked/plot.bmp"));
-    QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_FALSE(reason->empty());
-    EXPECT_EQ(ReadAll(Path("locked/plot.bmp")), "old picture");
-    EXPECT_EQ(QDir(Path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.bmp"});
+    const std::optional<std::string> inLocked = SaveBitmapFile(bitmap, Path("locked/plot.bmp"));
+    const std::optional<std::string> readOnly = SaveBitmapFile(bitmap, Path("read-only.bmp"));
+    fs::permissions(Path("locked"), fs::perms(0700));
+    ASSERT_TRUE(inLocked.has_value());
+    EXPECT_FALSE(inLocked->empty());
+    EXPECT_EQ(ReadText(Path("locked/plot.bmp")), "old picture");
+    EXPECT_EQ(Listing("locked"), TNames{"plot.bmp"});
+    ASSERT_TRUE(readOnly.has_value());
+    EXPECT_FALSE(readOnly->empty());
+    EXPECT_EQ(ReadText(Path("read-only.bmp")), "old picture");
+    EXPECT_EQ(Listing(), (TNames{"locked", "read-only.bmp"}));
 }
 
 }  // namespace

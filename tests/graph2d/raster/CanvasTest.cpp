@@ -1,11 +1,9 @@
 // Pixel rules of the canvas: exact pixels, since the programs' pictures are built on them.
 #include "graph2d/raster/Canvas.h"
-#include "graph2d/raster/FontMap.h"
 #include "graph2d/raster/LineRaster.h"
+#include "graph2d/raster/TextPainter.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
-
-#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,9 @@
 #include <climits>
 #include <random>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,45 @@ TEST_F(CanvasTest, RowsHoldBlueGreenRedAtThreeBytesPerPixel) {
     EXPECT_EQ(row[6], 30);
     EXPECT_EQ(row[7], 20);
     EXPECT_EQ(row[8], 10);
+}
+
+// Rows padded to four bytes, one after another from Data(): the layout a backend's
+// image wraps without a copy.
+TEST_F(CanvasTest, RowsArePaddedToFourBytesOneAfterAnother) {
+    const std::pair<int, std::ptrdiff_t> strides[] = {{1, 4},  {2, 8},    {3, 12},       {4, 12},
+                                                      {5, 16}, {37, 112}, {10922, 32768}};
+    for (const auto& [width, stride] : strides) {
+        bitmap.SetSize(width, 3);
+        EXPECT_EQ(bitmap.Stride(), stride) << width;
+        EXPECT_EQ(bitmap.Row(2), bitmap.Data() + 2 * stride) << width;
+    }
+}
+
+// New pixels, and the padding, start as zero bytes; a side of 0 leaves no pixels at all.
+TEST_F(CanvasTest, ANewSizeStartsBlackAndASideOfZeroIsNoPicture) {
+    Make(5, 4, Red);
+    bitmap.SetSize(6, 3);
+    EXPECT_EQ(std::vector<std::uint8_t>(bitmap.Data(), bitmap.Data() + 3 * 20), std::vector<std::uint8_t>(60, 0));
+    for (const auto& [w, h] : {std::pair{0, 7}, {7, 0}, {0, 0}}) {
+        bitmap.SetSize(w, h);
+        EXPECT_EQ(bitmap.Width(), 0) << w << "x" << h;
+        EXPECT_EQ(bitmap.Height(), 0) << w << "x" << h;
+    }
+}
+
+// The widest row the original platform could address, and no negative side; a refused
+// size leaves the picture as it was.
+TEST_F(CanvasTest, ASizeOutOfRangeIsRefusedAndChangesNothing) {
+    const std::pair<int, int> refused[] = {{-1, 2}, {2, -1}, {10923, 1}, {INT_MIN, INT_MIN}};
+    for (const auto& [w, h] : refused) {
+        Make(3, 2, Red);
+        EXPECT_THROW(bitmap.SetSize(w, h), std::invalid_argument) << w << "x" << h;
+        EXPECT_EQ(bitmap.Width(), 3);
+        EXPECT_EQ(bitmap.Height(), 2);
+        EXPECT_EQ(PixelsOf(Red).size(), 6u);
+    }
+    EXPECT_NO_THROW(bitmap.SetSize(10922, 1));
+    EXPECT_EQ(bitmap.Width(), 10922);
 }
 
 TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
@@ -245,49 +285,112 @@ TEST_F(CanvasTest, FloodFillMatchesAPlainFillOnRandomMazes) {
     }
 }
 
-TEST_F(CanvasTest, TextStartsAtItsTopLeftOnTheBrushColour) {
+// Text of no font: every character 4 pixels wide, a line of 9 with an ascent of 7 and a
+// widest glyph of 6, so the canvas's margin is 15. It records what it is asked.
+class TBoxPainter : public TTextPainter {
+public:
+    struct TCall {
+        int X, Y;
+        std::string Text, Face;
+        int PixelHeight;
+        TColor Ink, Back;
+    };
+    TTextMetrics Measure(const std::string& text, const std::string& face, int pixelHeight) override {
+        Measured = {face, pixelHeight};
+        return {4 * static_cast<int>(text.size()), 9, 7, 6};
+    }
+    void Draw(TBitmap24&, int x, int y, const std::string& text, const std::string& face, int pixelHeight, TColor ink,
+              TColor back) override {
+        Calls.push_back({x, y, text, face, pixelHeight, ink, back});
+    }
+    std::pair<std::string, int> Measured;
+    std::vector<TCall> Calls;
+};
+
+class CanvasTextTest : public CanvasTest {
+protected:
+    void SetUp() override { SetTextPainter(&painter); }
+    void TearDown() override { SetTextPainter(nullptr); }
+    TBoxPainter painter;
+};
+
+TEST_F(CanvasTextTest, TextGoesToThePainterInTheCanvasFontAndColours) {
     Make(60, 30);
-    canvas.BrushColor = Green;
+    canvas.FontName = "Courier New";
+    canvas.FontHeight = 14;
     canvas.FontColor = Red;
+    canvas.BrushColor = Green;
     canvas.TextOut(5, 4, "*10");
-    const int width = canvas.TextWidth("*10");
-    ASSERT_GT(width, 5);
-    EXPECT_EQ(bitmap.Get(5, 4), Green);
-    EXPECT_EQ(bitmap.Get(4, 4), White);
-    EXPECT_EQ(bitmap.Get(5, 3), White);
-    EXPECT_EQ(bitmap.Get(5 + width, 4), White);
-    EXPECT_EQ(bitmap.Get(5 + width - 1, 4), Green);
-    EXPECT_GT(PixelsOf(Red).size(), 5u);
-    EXPECT_EQ(PixelsOf(Green).size() + PixelsOf(Red).size(),
-              static_cast<std::size_t>(width) * QFontMetrics(FaceFont(canvas.FontName, canvas.FontHeight)).height());
+    ASSERT_EQ(painter.Calls.size(), 1u);
+    const TBoxPainter::TCall& call = painter.Calls[0];
+    EXPECT_EQ(std::tie(call.X, call.Y, call.Text, call.Face, call.PixelHeight),
+              std::tuple(5, 4, "*10", "Courier New", 14));
+    EXPECT_EQ(call.Ink, Red);
+    EXPECT_EQ(call.Back, Green);
+    canvas.FontName = "Times New Roman";
+    canvas.FontHeight = 9;
+    EXPECT_EQ(canvas.TextWidth("1.25"), 16);
+    EXPECT_EQ(painter.Measured, std::pair(std::string("Times New Roman"), 9));
 }
 
-// Positions at the 32-bit limits put the text wholly outside: nothing drawn, no
-// notification, and no offset added to them on the way.
-TEST_F(CanvasTest, TextAtThe32BitLimitsDrawsNothing) {
-    const std::pair<std::int32_t, std::int32_t> places[] = {
-        {INT32_MAX, 5},
-        {INT32_MIN, 5},
-        {5, INT32_MAX},
-        {5, INT32_MIN},
-        {INT32_MAX, INT32_MAX},
-        {INT32_MIN, INT32_MIN},
-        {INT32_MAX - 3, INT32_MIN + 3},
+// Text is left out exactly when its box and the margin of 15 lie wholly outside: "*10"
+// is 12 by 9, so x + 12 + 15 <= 0 or x >= 60 + 15, and likewise down. Positions at the
+// 32-bit limits are left out without an offset overflowing on the way. Only text drawn
+// notifies.
+TEST_F(CanvasTextTest, TextIsLeftOutOnlyWhenWhollyBeyondTheMargin) {
+    struct Case {
+        std::int32_t x, y;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {-27, 0, false},
+        {-26, 0, true},
+        {0, -24, false},
+        {0, -23, true},
+        {75, 0, false},
+        {74, 0, true},
+        {0, 45, false},
+        {0, 44, true},
+        {-26, -23, true},
+        {74, 44, true},
+        {INT32_MAX, 5, false},
+        {INT32_MIN, 5, false},
+        {5, INT32_MAX, false},
+        {5, INT32_MIN, false},
+        {INT32_MAX, INT32_MAX, false},
+        {INT32_MIN, INT32_MIN, false},
+        {INT32_MAX - 3, INT32_MIN + 3, false},
     };
     int notified = 0;
     canvas.OnChange = [&] { ++notified; };
-    for (const auto& [x, y] : places) {
-        Make(60, 30);
+    Make(60, 30);
+    for (const Case& c : cases) {
+        painter.Calls.clear();
+        notified = 0;
         canvas.Shown();
-        canvas.BrushColor = Green;
-        canvas.TextOut(x, y, "*10");
-        EXPECT_EQ(PixelsOf(White).size(), 60u * 30u) << x << "," << y;
+        canvas.TextOut(c.x, c.y, "*10");
+        EXPECT_EQ(painter.Calls.size(), c.drawn ? 1u : 0u) << c.x << "," << c.y;
+        EXPECT_EQ(notified, c.drawn ? 1 : 0) << c.x << "," << c.y;
     }
+}
+
+// Neither asks the painter, so neither needs one.
+TEST_F(CanvasTextTest, AnEmptyTextOrAnEmptyBitmapDrawsNothing) {
+    int notified = 0;
+    canvas.OnChange = [&] { ++notified; };
+    SetTextPainter(nullptr);
+    Make(10, 10);
+    canvas.TextOut(0, 0, "");
+    bitmap.SetSize(0, 0);
+    canvas.TextOut(0, 0, "*10");
     EXPECT_EQ(notified, 0);
-    canvas.TextOut(-canvas.TextWidth("*10") + 1, 0, "*10");  // one column of its box shows
-    EXPECT_EQ(bitmap.Get(0, 0), Green);
-    EXPECT_EQ(bitmap.Get(1, 0), White);
-    EXPECT_EQ(notified, 1);
+}
+
+TEST_F(CanvasTextTest, TextWithNoPainterInstalledIsAFaultOfTheSetUp) {
+    Make(10, 10);
+    SetTextPainter(nullptr);
+    EXPECT_DEATH(canvas.TextOut(0, 0, "*10"), "no text painter installed");
+    EXPECT_DEATH(canvas.TextWidth("*10"), "no text painter installed");
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// A fresh folder for the file tests, removed with all it holds; files read and written
+// whole; and Pillow, a reader of pictures unrelated to ours.
+
+#include "tests/support/Pixels.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class TTempFolder {
+public:
+    TTempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "raster-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        root_ = pattern;
+    }
+    ~TTempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    TTempFolder(const TTempFolder&) = delete;
+    TTempFolder& operator=(const TTempFolder&) = delete;
+
+    std::string Path(const std::string& name) const { return (root_ / name).string(); }
+    // The names in the folder (or a folder in it), hidden ones too, sorted.
+    std::vector<std::string> Listing(const std::string& sub = "") const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root_ / sub))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline std::string ReadText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+inline bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return file.good();
+}
+
+// Pillow's view of a picture file: "FORMAT MODE WIDTH HEIGHT" and a line of "r,g,b"
+// pixels row by row; nothing when Debian's Python has no Pillow (the set-up script
+// installs it). The folder's paths need no quoting.
+inline std::optional<std::string> PillowReading(const std::string& picture, const std::string& scriptPath) {
+    const std::string python = "/usr/bin/python3";
+    if (std::system((python + " -c 'import PIL' 2>/dev/null").c_str()) != 0) return std::nullopt;
+    WriteText(scriptPath,
+              "import sys\n"
+              "from PIL import Image\n"
+              "im = Image.open(sys.argv[1])\n"
+              "print(im.format, im.mode, *im.size)\n"
+              "print(' '.join('%d,%d,%d' % p for p in im.getdata()))\n");
+    FILE* reader = popen((python + " " + scriptPath + " " + picture).c_str(), "r");
+    if (!reader) return std::string("python3 did not start");
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, reader)) > 0;) output.append(buffer, n);
+    const int status = pclose(reader);
+    return status == 0 ? output : "python3 failed: " + output;
+}
+
+// What PillowReading gives for a picture of the given size in the Pattern colours.
+inline std::string PillowReadingOfPattern(const std::string& format, int width, int height) {
+    std::string text = format + " RGB " + std::to_string(width) + " " + std::to_string(height) + "\n";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const graph2d::TColor c = Pattern(x, y);
+            text += std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B);
+            text += x == width - 1 && y == height - 1 ? "\n" : " ";
+        }
+    return text;
+}
+
+}  // namespace testing_support
