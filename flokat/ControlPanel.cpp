@@ -19,7 +19,7 @@ namespace {
 const graph2d::TControlForm Form{"Control Panel", 4, 2, 245, 112, {"MS Sans Serif", 6}, TColor{240, 240, 240}};
 }
 
-TControlPanel::TControlPanel() : TControlWindow(ControlPanel, Draw2D, Form) {
+TControlPanel::TControlPanel() : TControlWindow(ControlPanel, Draw2D, Form, "ControlPanel") {
     using graph2d::AddButton;
     using enum graph2d::THandlerKind;
     Button1 = AddButton(*this, "Button1", "Draw", {7, 13, 59, 33}, Draws, [this] { KochCurve(); });

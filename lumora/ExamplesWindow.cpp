@@ -37,7 +37,7 @@ constexpr int ItemHeight = 21;
 
 }  // namespace
 
-TForm1::TForm1() : TWindow("") {
+TForm1::TForm1() : TWindow("Form1") {
     Form1 = this;
     SetCaption("Form1");
     SetFont({"MS Sans Serif", 11});

@@ -11,7 +11,7 @@ const graph2d::TControlForm Form{
     "Control", 108, 51, 134, 179, {"MS Sans Serif", 11}, std::nullopt, graph2d::TExitKind::QuitsWhenIdle};
 }  // namespace
 
-TForm1::TForm1() : TControlWindow(Form1, Draw2D, Form) {
+TForm1::TForm1() : TControlWindow(Form1, Draw2D, Form, "Form1") {
     using graph2d::AddButton;
     using enum graph2d::THandlerKind;
     Button1 = AddButton(*this, "Button1", "Brownian Motion", {8, 8, 105, 33}, Draws, [this] { BrownuvPohyb(); });

@@ -4,7 +4,8 @@
 
 namespace graph2d {
 
-TProgramFrame::TProgramFrame(const TControlForm& form) : TWindow(""), exit_(form.Exit), language_(form.Language) {
+TProgramFrame::TProgramFrame(const TControlForm& form, const char* name)
+    : TWindow(name), exit_(form.Exit), language_(form.Language) {
     SetCaption(form.Caption);
     SetBackground(form.Background);
     SetFont(form.Font);

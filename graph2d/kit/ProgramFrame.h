@@ -53,7 +53,8 @@ public:
     void Finish();
 
 protected:
-    explicit TProgramFrame(const TControlForm& form);
+    // name: the form's name, the window's as its program publishes it.
+    TProgramFrame(const TControlForm& form, const char* name);
 
     // The creation steps common to every program that draws on the library's plot
     // window or on a class built on it with the same constructor.
@@ -87,8 +88,9 @@ private:
 template <class TSelf, class TPlot = TDraw2D>
 class TControlWindow : public TProgramFrame {
 protected:
-    TControlWindow(TSelf*& selfReference, TPlot*& plotReference, const TControlForm& form)
-        : TProgramFrame(form), selfReference_(selfReference), plotReference_(plotReference) {}
+    TControlWindow(TSelf*& selfReference, TPlot*& plotReference, const TControlForm& form,
+                   const char* name = "Control_Panel")
+        : TProgramFrame(form, name), selfReference_(selfReference), plotReference_(plotReference) {}
     ~TControlWindow() override {
         if (self_ && selfReference_ == self_) selfReference_ = nullptr;
         if (plot_ && plotReference_ == plot_) plotReference_ = nullptr;

@@ -1,6 +1,7 @@
 #include "graph2d/platform/Platform.h"
 
 #include "graph2d/platform/Widgets.h"
+#include "graph2d/raster/PngFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,10 @@ void SetPlatform(Platform* platform) { current = platform; }
 bool HasPlatform() { return current != nullptr; }
 
 std::unique_ptr<TPeer> Platform::Attach(TWidget&) { return nullptr; }
+
+std::optional<std::string> Platform::SavePng(const TBitmap24& bitmap, const std::string& fileName) {
+    return SavePngFile(bitmap, fileName);
+}
 
 TRect Platform::FrameRect(const TWindow& window) { return window.DesignedOuterRect(); }
 

@@ -58,6 +58,9 @@ public:
     // platform without dialogs always cancels.
     virtual std::optional<std::string> ChooseSavePng(TWindow*) { return std::nullopt; }
 
+    // Writes the picture as a PNG file; a failure's reason, or none. A browser offers
+    // it as a download instead.
+    virtual std::optional<std::string> SavePng(const TBitmap24& bitmap, const std::string& fileName);
     // Puts a copy of the picture on the clipboard, where there is one.
     virtual void CopyPicture(const TBitmap24&) {}
     // Where a window stands on the screen, its frame included (the designed frame where

@@ -1,7 +1,6 @@
 #include "graph2d/plot/PlotPictures.h"
 
 #include "graph2d/platform/Platform.h"
-#include "graph2d/raster/PngFile.h"
 
 #include <optional>
 
@@ -26,7 +25,7 @@ void SavePlotPicture(TWindow& window, const TBitmap24& bitmap, TLanguage languag
     const std::optional<std::string> chosen = App().ChooseSavePng(&window);
     if (!chosen || chosen->empty()) return;
     const std::string fileName = WithPngExtension(*chosen);
-    if (const std::optional<std::string> failure = SavePngFile(bitmap, fileName))
+    if (const std::optional<std::string> failure = App().SavePng(bitmap, fileName))
         App().ShowErrorBox(&window, SaveFailedText(language, fileName, *failure));
 }
 

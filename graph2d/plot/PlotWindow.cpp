@@ -9,7 +9,7 @@
 namespace graph2d {
 
 TPlotWindow::TPlotWindow(const TPlotForm& form, const TMapping& mapping, TSegmentForm segment, TPanelSizing panelSizing)
-    : TWindow(""),
+    : TWindow("Draw2D"),
       Mapping(mapping),
       segment_(segment),
       panelSizing_(panelSizing),
