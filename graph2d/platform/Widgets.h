@@ -246,11 +246,19 @@ public:
     TAlign Align() const { return align_; }
     // Made with a place of size 0: it takes its text's natural size when attached.
     bool AutoSize() const { return autoSize_; }
+    // The glyphs may reach beyond the place, as text painted straight onto the parent
+    // does (an italic slant past an aligned edge); the text is still laid out in it.
+    bool Overhangs() const { return overhangs_; }
+    void SetOverhangs(bool overhangs) {
+        overhangs_ = overhangs;
+        Changed(TAspect::Geometry);
+    }
 
 private:
     std::string text_;
     TAlign align_;
     bool autoSize_;
+    bool overhangs_ = false;
 };
 
 // Check boxes and radio buttons; radio buttons of one parent form one group.

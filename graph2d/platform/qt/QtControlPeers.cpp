@@ -109,6 +109,7 @@ protected:
     void Apply(TAspect aspect) override {
         if (aspect == TAspect::Text) return view_->setText(QtText(model_.Text()));
         if (aspect == TAspect::NaturalSize) return TakeNaturalSize();
+        if (aspect == TAspect::Geometry && model_.Overhangs()) return PlaceWithRoom();
         TQtPeer::Apply(aspect);
     }
     void Started() override {
@@ -119,6 +120,15 @@ private:
     void TakeNaturalSize() {
         view_->adjustSize();
         ReportPlace();
+    }
+    // The widget is larger than the place by a margin on every side and lays the text
+    // out in the place inside it, so the glyphs' overhang is not cut at the place's edge.
+    void PlaceWithRoom() {
+        constexpr int Room = 8;
+        const TRect r = model_.Geometry();
+        view_->setContentsMargins(Room, Room, Room, Room);
+        view_->setGeometry(r.Left - Room, r.Top - Room, std::max(r.Width, 0) + 2 * Room,
+                           std::max(r.Height, 0) + 2 * Room);
     }
 };
 

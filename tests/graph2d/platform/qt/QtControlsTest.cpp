@@ -167,6 +167,20 @@ TEST_F(QtControls, LabelAlignsItsText) {
     }
 }
 
+// Text painted straight onto a form reaches past an aligned edge where a glyph slants;
+// a label that overhangs lays its text out in its place and leaves room around it.
+TEST_F(QtControls, AnOverhangingLabelLaysOutInItsPlaceWithRoomAround) {
+    auto* label = new TLabel(Form, "Opening", "x ∈ ⟨", {80, 40, 45, 33}, TAlign::Right);
+    label->SetOverhangs(true);
+    QLabel* view = ViewOf<QLabel>(*label);
+    const QRect laidOut = view->contentsRect().translated(view->pos());
+    EXPECT_EQ(laidOut, QRect(80, 40, 45, 33));
+    EXPECT_TRUE(view->geometry().contains(QRect(79, 39, 47, 35)));
+    EXPECT_EQ(label->Geometry(), (TRect{80, 40, 45, 33}));
+    label->Move(90, 40);
+    EXPECT_EQ(view->contentsRect().translated(view->pos()), QRect(90, 40, 45, 33));
+}
+
 TEST_F(QtControls, ButtonClickRunsItsHandler) {
     int clicks = 0;
     auto* button = new TButton(Form, "Button1", "Go", {10, 10, 60, 24}, THandlerKind::Draws, [&] { ++clicks; });
