@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything, runs every test
-# headless, checks the Debian package, fuzzes the engine and runs the whole project
-# under the sanitizers.
+# headless, checks the Debian package, tests the web edition in a headless browser,
+# fuzzes the engine and runs the whole project under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -12,5 +12,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_BUILD_TES
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 ./scripts/package-check.sh build
+./scripts/soft-extended-checks.sh
+./scripts/web-engine-checks.sh
+./scripts/web-checks.sh
 ./scripts/engine-checks.sh
 ./scripts/sanitize-checks.sh

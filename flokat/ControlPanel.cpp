@@ -1,9 +1,8 @@
 #include "flokat/ControlPanel.h"
 
-#include <cmath>
-
 namespace flokat {
 
+using graph2d::Extended;
 using graph2d::TColor;
 using graph2d::TWorldPoint;
 
@@ -43,9 +42,8 @@ void TControlPanel::KochCurve() {
     Draw2D->ViewX1 = -9;
     Draw2D->ViewX2 = 9;
     Draw2D->ViewY1 = -9;
-    Draw2D->ViewY2 = static_cast<double>((static_cast<long double>(Draw2D->ViewX2) - Draw2D->ViewX1) *
-                                             Draw2D->PlotHeight() / Draw2D->PlotWidth() +
-                                         Draw2D->ViewY1);
+    Draw2D->ViewY2 = static_cast<double>(
+        (Extended(Draw2D->ViewX2) - Draw2D->ViewX1) * Draw2D->PlotHeight() / Draw2D->PlotWidth() + Draw2D->ViewY1);
     Draw2D->SetView(Draw2D->ViewX1, Draw2D->ViewX2, Draw2D->ViewY1, Draw2D->ViewY2);
 
     const TWorldPoint a{8, -8}, b{-8, -8};
@@ -68,16 +66,16 @@ void TControlPanel::KochSegment(const TWorldPoint& p, const TWorldPoint& q, int 
         Draw2D->DrawSegment(p, q, colour);
         return;
     }
-    static const long double third = 1.0L / 3.0L;
-    static const long double sqrt3 = std::sqrt(3.0L);
-    const TWorldPoint p1{static_cast<double>(p.x + (static_cast<long double>(q.x) - p.x) * third),
-                         static_cast<double>(p.y + (static_cast<long double>(q.y) - p.y) * third)};
-    const TWorldPoint p3{static_cast<double>(p.x + (static_cast<long double>(q.x) - p.x) * 2 * third),
-                         static_cast<double>(p.y + (static_cast<long double>(q.y) - p.y) * 2 * third)};
-    const TWorldPoint m{static_cast<double>((static_cast<long double>(p.x) + q.x) * 0.5L),
-                        static_cast<double>((static_cast<long double>(p.y) + q.y) * 0.5L)};
-    const TWorldPoint p2{static_cast<double>(m.x + sqrt3 * (static_cast<long double>(p3.y) - p1.y) * 0.5L),
-                         static_cast<double>(m.y + sqrt3 * (static_cast<long double>(p1.x) - p3.x) * 0.5L)};
+    static const Extended third = Extended(1) / 3;
+    static const Extended sqrt3 = graph2d::Sqrt(Extended(3));
+    const TWorldPoint p1{static_cast<double>(p.x + (Extended(q.x) - p.x) * third),
+                         static_cast<double>(p.y + (Extended(q.y) - p.y) * third)};
+    const TWorldPoint p3{static_cast<double>(p.x + (Extended(q.x) - p.x) * 2 * third),
+                         static_cast<double>(p.y + (Extended(q.y) - p.y) * 2 * third)};
+    const TWorldPoint m{static_cast<double>((Extended(p.x) + q.x) * 0.5),
+                        static_cast<double>((Extended(p.y) + q.y) * 0.5)};
+    const TWorldPoint p2{static_cast<double>(m.x + sqrt3 * (Extended(p3.y) - p1.y) * 0.5),
+                         static_cast<double>(m.y + sqrt3 * (Extended(p1.x) - p3.x) * 0.5)};
     KochSegment(p, p1, depth - 1, colour);
     KochSegment(p1, p2, depth - 1, colour);
     KochSegment(p2, p3, depth - 1, colour);

@@ -9,8 +9,11 @@ using graph2d::App;
 namespace {
 constexpr graph2d::TColor AxisColor{255, 0, 0};
 
-// a + b formed in long double and rounded once to a double, as the x87 adds.
-double RoundedSum(long double a, long double b) { return static_cast<double>(a + b); }
+// a + b formed in Extended and rounded once to a double, as the x87 adds.
+double RoundedSum(graph2d::Extended a, graph2d::Extended b) { return static_cast<double>(a + b); }
+
+// 0.05 rounded to Extended: the quotient is that rounding.
+constexpr graph2d::Extended Twentieth = graph2d::Extended(1) / 20;
 }  // namespace
 
 // Only an increasing view reaches the plot window's fields: a run paused outside this
@@ -80,8 +83,8 @@ void TControl_Panel::DrawAxes() {
             Draw2D->DrawHorizontal(x1, x2, 0, AxisColor);
             break;
         case 1: {  // scales 5 % inside the lower and the left edge, ending 5 % before the others
-            const long double mx = 0.05L * (static_cast<long double>(x2) - x1);
-            const long double my = 0.05L * (static_cast<long double>(y2) - y1);
+            const graph2d::Extended mx = Twentieth * (graph2d::Extended(x2) - x1);
+            const graph2d::Extended my = Twentieth * (graph2d::Extended(y2) - y1);
             Draw2D->DrawXAxis(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);
             Draw2D->DrawYAxis(RoundedSum(y1, my), RoundedSum(y2, -my), RoundedSum(x1, mx), AxisColor);
             Draw2D->DrawHorizontal(RoundedSum(x1, mx), RoundedSum(x2, -mx), RoundedSum(y1, my), AxisColor);

@@ -1,6 +1,7 @@
 #include "lumora/ImplicitCurve.h"
 
 #include "graph2d/engine/Compiler.h"
+#include "graph2d/engine/elementary/Extended.h"
 
 namespace lumora {
 
@@ -8,7 +9,7 @@ namespace {
 constexpr graph2d::TColor AxisColor{255, 0, 0};
 
 double PixelStep(double from, double to, int pixels) {
-    return static_cast<double>((static_cast<long double>(to) - from) / pixels);
+    return static_cast<double>((graph2d::Extended(to) - from) / pixels);
 }
 }  // namespace
 

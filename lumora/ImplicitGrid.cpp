@@ -1,5 +1,7 @@
 #include "lumora/ImplicitGrid.h"
 
+#include "graph2d/engine/elementary/Extended.h"
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -8,8 +10,8 @@
 namespace lumora {
 
 namespace {
-// a + b formed in long double and rounded once to a double, as the x87 adds.
-double RoundedSum(long double a, long double b) { return static_cast<double>(a + b); }
+// a + b formed in Extended and rounded once to a double, as the x87 adds.
+double RoundedSum(graph2d::Extended a, graph2d::Extended b) { return static_cast<double>(a + b); }
 }  // namespace
 
 void TImplicitGrid::Allocate(int width, int height) {

@@ -14,9 +14,12 @@ using graph2d::TWorldPoint;
 
 namespace {
 
+// 0.002 rounded to Extended: the quotient is that rounding.
+constexpr graph2d::Extended FiveHundredthPart = graph2d::Extended(1) / 500;
+
 // The step is 1/500 of a width, formed with a 64-bit mantissa.
 double FiveHundredth(double from, double to) {
-    return static_cast<double>(0.002L * (static_cast<long double>(to) - from));
+    return static_cast<double>(FiveHundredthPart * (graph2d::Extended(to) - from));
 }
 
 // A sample too near a pole has no pixel within 32 bits: its segments are left out and
@@ -35,7 +38,7 @@ void DrawSegment(graph2d::TDraw2D& draw2D, const TWorldPoint& p1, const TWorldPo
 bool SamplingEnds(double s1, double s2, double ds) {
     if (s1 > s2) return true;
     if (!(ds > 0)) return false;
-    const long double steps = (static_cast<long double>(s2) - s1) / ds;
+    const graph2d::Extended steps = (graph2d::Extended(s2) - s1) / ds;
     const double largest = std::max(std::fabs(s1), std::fabs(s2));
     const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
     return steps <= MaxSamples && ds > spacing;
@@ -62,7 +65,7 @@ bool TSegmentCurve::Trace() {
     TWorldPoint p1;
     if (!Sample(p1)) return false;
     do {
-        s = static_cast<double>(static_cast<long double>(s) + ds_);
+        s = static_cast<double>(graph2d::Extended(s) + ds_);
         TWorldPoint p2;
         if (!Sample(p2)) return false;
         DrawSegment(draw2D_, p1, p2, color);

@@ -35,10 +35,10 @@ void TControl_Panel::SetDraw2D() {
     Draw2D->FillPlot(graph2d::White);
     Draw2D->SetCaption("Interpolation");
     Draw2D->Show();
-    Draw2D->ViewX1 = Real6(-5.0L);
-    Draw2D->ViewX2 = Real6(5.0L);
-    Draw2D->ViewY1 = Real6(-6.0L);
-    Draw2D->ViewY2 = Real6(6.0L);
+    Draw2D->ViewX1 = Real6(-5.0);
+    Draw2D->ViewX2 = Real6(5.0);
+    Draw2D->ViewY1 = Real6(-6.0);
+    Draw2D->ViewY2 = Real6(6.0);
     Draw2D->SetView(Draw2D->ViewX1.Double(), Draw2D->ViewX2.Double(), Draw2D->ViewY1.Double(), Draw2D->ViewY2.Double());
     DrawAxes();
     Draw2D->PointCount = 0;

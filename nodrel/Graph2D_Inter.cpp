@@ -16,7 +16,7 @@ using graph2d::TWorldPoint;
 
 namespace {
 
-double AsReal6(long double v) { return Real6(v).Double(); }
+double AsReal6(graph2d::Extended v) { return Real6(v).Double(); }
 
 // Scales rounded to Real6 when stored, offsets in double, pixels cut toward zero.
 constexpr graph2d::TMapping TruncatingMapping{.Rounding = graph2d::TPixelRounding::TowardZero, .StoreScale = AsReal6};

@@ -2,8 +2,6 @@
 
 #include "graph2d/engine/Fault.h"
 
-#include <cmath>
-
 namespace nodrel {
 namespace {
 
@@ -13,14 +11,13 @@ constexpr std::uint64_t Hidden = std::uint64_t{1} << FractionBits;  // the impli
 
 }  // namespace
 
-Real6::Real6(long double v) {
-    if (std::isnan(v)) throw graph2d::InvalidOperationFault();
-    if (std::isinf(v)) throw graph2d::OverflowFault();
+Real6::Real6(graph2d::Extended v) {
+    if (graph2d::IsNan(v)) throw graph2d::InvalidOperationFault();
+    if (graph2d::IsInf(v)) throw graph2d::OverflowFault();
     if (v == 0) return;
     int k = 0;
-    // |v| = m * 2^k with 1/2 <= m < 1; the 64 bits of m as an integer are exact.
-    const long double m = std::frexp(std::fabs(v), &k);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(m, 64));
+    // |v| = m * 2^k with 1/2 <= m < 1; the 64 bits of m as an integer are its significand.
+    const std::uint64_t significand = graph2d::ExtendedBitsOf(graph2d::Frexp(graph2d::Fabs(v), k)).Significand;
     std::uint64_t kept = significand >> 24;
     if (significand & (std::uint64_t{1} << 23)) ++kept;
     if (kept == 2 * Hidden) {  // the carry ran through all 40 bits
@@ -34,7 +31,7 @@ Real6::Real6(long double v) {
     const std::uint64_t f = kept - Hidden;
     bytes_[0] = static_cast<std::uint8_t>(e);
     for (int i = 0; i < 5; ++i) bytes_[1 + i] = static_cast<std::uint8_t>(f >> (8 * i));
-    if (std::signbit(v)) bytes_[5] |= 0x80;
+    if (graph2d::SignBit(v)) bytes_[5] |= 0x80;
 }
 
 Real6 Real6::FromBytes(const TBytes& bytes) {
@@ -43,11 +40,11 @@ Real6 Real6::FromBytes(const TBytes& bytes) {
     return r;
 }
 
-long double Real6::Extended() const {
+graph2d::Extended Real6::Extended() const {
     if (bytes_[0] == 0) return 0;
     std::uint64_t f = bytes_[5] & 0x7F;
     for (int i = 4; i >= 1; --i) f = (f << 8) | bytes_[i];
-    const long double magnitude = std::ldexp(static_cast<long double>(Hidden + f), bytes_[0] - Bias - FractionBits);
+    const graph2d::Extended magnitude = graph2d::Ldexp(graph2d::Extended(Hidden + f), bytes_[0] - Bias - FractionBits);
     return (bytes_[5] & 0x80) ? -magnitude : magnitude;
 }
 

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+#include "graph2d/engine/elementary/Extended.h"
+
 namespace nodrel {
 
 class Real6 {
@@ -22,14 +24,14 @@ public:
     // Keeps the top 40 bits of the 64-bit significand and adds one unit in the last
     // kept place when the first dropped bit is 1 (ties away from zero). A result below
     // the range becomes 0; above it is the overflow fault, NaN the invalid operation.
-    explicit Real6(long double v);
+    explicit Real6(graph2d::Extended v);
 
     static Real6 FromBytes(const TBytes& bytes);
     const TBytes& Bytes() const { return bytes_; }
 
     // Exact: 40 bits fit every wider real.
-    long double Extended() const;
-    operator long double() const { return Extended(); }
+    graph2d::Extended Extended() const;
+    operator graph2d::Extended() const { return Extended(); }
     double Double() const { return static_cast<double>(Extended()); }
 
 private:

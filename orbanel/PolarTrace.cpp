@@ -14,6 +14,9 @@ using graph2d::TWorldPoint;
 
 namespace {
 
+// 0.2 rounded to Extended: the quotient is that rounding.
+constexpr Extended Fifth = Extended(1) / 5;
+
 TColor Complement(TColor c) {
     return {static_cast<std::uint8_t>(255 - c.R), static_cast<std::uint8_t>(255 - c.G),
             static_cast<std::uint8_t>(255 - c.B)};
@@ -32,8 +35,8 @@ void TPolarTrace::Run() {
     draw2D_.Canvas().MoveTo(draw2D_.ScreenX(p_.x), draw2D_.ScreenY(p_.y));
     q1_ = p_;
     v_ = Round(graph2d::DivideOrFault(Extended(settings_.T2) - settings_.T1, settings_.N));
-    if (settings_.Rule == TParametrization::Arc) v_ = Round(Extended(v_) * 0.25L);
-    dt_ = Round(0.2L * v_);
+    if (settings_.Rule == TParametrization::Arc) v_ = Round(Extended(v_) * 0.25);
+    dt_ = Round(Fifth * v_);
     for (w_ = 0;;) {
         if (settings_.Rule != TParametrization::Plain) dt_ = Step();
         draw2D_.VarT = Round(Extended(draw2D_.VarT) + dt_);
@@ -74,7 +77,7 @@ TWorldPoint TPolarTrace::PointAt() const {
 // still advances t. A radius of 0 is a division by zero, a step beyond a double the
 // overflow.
 double TPolarTrace::Step() const {
-    if (settings_.Rule == TParametrization::Arc) return Round(graph2d::DivideOrFault(v_, std::fabs(Extended(r_))));
+    if (settings_.Rule == TParametrization::Arc) return Round(graph2d::DivideOrFault(v_, graph2d::Fabs(Extended(r_))));
     return Round(graph2d::DivideOrFault(graph2d::DivideOrFault(v_, r_), r_));
 }
 
@@ -88,7 +91,7 @@ void TPolarTrace::FillSector() {
     const TColor c = draw2D_.CurveColor;
     draw2D_.DrawSegment(q1_, o, c);
     draw2D_.DrawSegment(q2, o, c);
-    const Extended third = 1.0L / 3.0L;
+    const Extended third = Extended(1) / 3;
     const TWorldPoint centroid{Round((Extended(q1_.x) + q2.x) * third), Round((Extended(q1_.y) + q2.y) * third)};
     graph2d::TCanvas& canvas = draw2D_.Canvas();
     canvas.BrushColor = c;

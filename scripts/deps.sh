@@ -14,6 +14,8 @@ packages=(
   xvfb x11-apps imagemagick xdotool
   python3-pil  # a reader of saved bitmaps independent of Qt, for the tests
   dpkg-dev file desktop-file-utils  # cpack's dependency search; checking the menu entries
+  chromium chromium-driver python3-selenium  # the web edition's tests in a headless browser
+  emscripten nodejs  # the engine's tests built for WebAssembly, run under Node
 )
 
 missing=()

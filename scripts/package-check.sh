@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built build folder and checks what a teacher gets:
 #   scripts/package-check.sh [build folder]
-# The package holds exactly the seven programs, their menu entries and icons, and
-# depends on Debian's Qt, Qt translation and font packages; installed into a scratch root, every entry
+# The package holds exactly the seven programs, their menu entries and icons (and the
+# browser edition's site, where it was built before packaging), and depends on Debian's
+# Qt, Qt translation and font packages; installed into a scratch root, every entry
 # validates, names an installed program and icon, and each command of an entry starts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,14 +20,25 @@ debs=("$build"/krivky_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack made no package"
 deb=${debs[0]}
 
-expected=$(for p in "${programs[@]}"; do
+# The site the install rules take, as the build was configured.
+site=$(sed -n 's/^PLANE_WEB_SITE:PATH=//p' "$build/CMakeCache.txt")
+web=/usr/share/krivky/web
+expected=$( (for p in "${programs[@]}"; do
   echo "/usr/bin/$prefix$p"
   echo "/usr/share/applications/$prefix$p.desktop"
   echo "/usr/share/icons/hicolor/scalable/apps/$prefix$p.svg"
-done | sort)
+done
+if [ -n "$site" ] && [ -d "$site" ]; then
+  (cd "$site" && find . -type f | sed "s|^\.|$web|")
+fi) | sort)
 packed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
 [ "$packed" = "$expected" ] || fail "the package holds other files than expected:
 $(diff <(echo "$expected") <(echo "$packed") || true)"
+if grep -q "^$web/" <<<"$packed"; then
+  for f in index.html kit.js kit.css $(for p in "${programs[@]}"; do echo "$p.html $p.js $p.wasm"; done); do
+    grep -qx "$web/$f" <<<"$packed" || fail "the packaged site has no $f"
+  done
+fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
@@ -74,4 +86,6 @@ for i in "${!pids[@]}"; do
   [ "$status" -eq 124 ] || fail "'${commands[$i]}' ended by itself (exit $status) instead of running"
 done
 
-echo "package-check: $deb ($(stat -c %s "$deb") bytes): ${#programs[@]} programs, ${#commands[@]} menu commands checked"
+site_note=""
+grep -q "^$web/index.html$" <<<"$packed" && site_note=", the web site"
+echo "package-check: $deb ($(stat -c %s "$deb") bytes): ${#programs[@]} programs$site_note, ${#commands[@]} menu commands checked"

@@ -24,7 +24,7 @@ constexpr std::uint8_t CrossSize = 5;
 const graph2d::TControlForm Form{
     "Derivace funkce",        5, 105, 327, 343, {"MS Sans Serif", 10}, std::nullopt, graph2d::TExitKind::EndsAtOnce,
     graph2d::TLanguage::Czech};
-constexpr graph2d::TFontFace LabelFont{"MS Sans Serif", 15};
+const graph2d::TFontFace LabelFont{"MS Sans Serif", 15};
 
 // Text places are pixel sums; a pixel may lie anywhere in the 32-bit range, so the sums
 // are formed in 64 bits and a place beyond that range (far off the plot anyway) is held

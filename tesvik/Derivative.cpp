@@ -6,6 +6,9 @@
 namespace tesvik {
 namespace {
 
+// 1e-10 rounded to Extended: the quotient is that rounding.
+constexpr graph2d::Extended Step = graph2d::Extended(1) / 1e10;
+
 // Gives VarX back its value when the quotient is done, however it ends.
 class TKeepVarX {
 public:
@@ -26,10 +29,10 @@ double Derivative(graph2d::TFormulaContext& context, const std::string& text, do
     context.VarX = x;
     const double f0 = graph2d::EvaluateExpression(context, text, errorText);
     if (!errorText.empty()) return 0;
-    context.VarX = static_cast<double>(static_cast<graph2d::Extended>(x) + 1e-10L);
+    context.VarX = static_cast<double>(static_cast<graph2d::Extended>(x) + Step);
     const double f1 = graph2d::EvaluateExpression(context, text, errorText);
     if (!errorText.empty()) return 0;
-    return graph2d::Round((static_cast<graph2d::Extended>(f1) - f0) * 1e10L);
+    return graph2d::Round((static_cast<graph2d::Extended>(f1) - f0) * 1e10);
 }
 
 }  // namespace tesvik

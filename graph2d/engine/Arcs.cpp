@@ -1,5 +1,5 @@
 // The arc functions: the arctangent of x, and arcsin x as that of x / sqrt(1 - x^2),
-// each arctangent the exact value rounded to long double.
+// each arctangent the exact value rounded to Extended.
 
 #include "graph2d/engine/Arithmetic.h"
 #include "graph2d/engine/elementary/Quadruple.h"
@@ -9,7 +9,7 @@ namespace graph2d {
 namespace {
 Extended ArcsinCore(double x) {
     const Extended e = x;
-    return elementary::ArctanQuad(e / std::sqrt(1.0L - e * e));
+    return elementary::ArctanQuad(e / Sqrt(1 - e * e));
 }
 }  // namespace
 

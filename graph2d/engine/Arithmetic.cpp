@@ -41,7 +41,7 @@ double IntPower(int n, double x) {
     if (std::signbit(x) && (m & 1u)) product = -product;
     if (n >= 0) return product;
     if (product == 0) throw ZeroDivideFault();
-    return Round(1.0L / product);
+    return Round(1 / Extended(product));
 }
 
 std::int32_t Factorial(std::int32_t n) {
@@ -53,7 +53,7 @@ std::int32_t Factorial(std::int32_t n) {
 
 bool TryNearestInt32(double x, std::int32_t& n) {
     // nearbyint in the default rounding mode, ties to even, without the library call:
-    // the power keeps long doubles around this test, which a call would spill. At 2^51
+    // the power keeps Extended values around this test, which a call would spill. At 2^51
     // and beyond x has no fraction left that could round into the 32-bit range.
     constexpr double Shift = 0x1.8p52;
     const double r = std::fabs(x) < 0x1p51 ? (x + Shift) - Shift : x;

@@ -1,5 +1,5 @@
 #pragma once
-// The arithmetic of formulas: every operation works in long double (the x87 type with
+// The arithmetic of formulas: every operation works in Extended (the x87 format, with
 // a 64-bit significand) and its result is rounded to a double before anyone sees it.
 // A result beyond the range of a double is a fault; one too small quietly becomes the
 // nearest double. Operations with a restricted domain answer a message (nullptr when
@@ -14,9 +14,11 @@
 
 namespace graph2d {
 
-inline constexpr Extended Eps = 1e-15L;
+// 1e-15 rounded to Extended: the quotient is that rounding.
+inline constexpr Extended Eps = Extended(1) / 1e15;
 inline constexpr double PiDouble = 3.141592653589793;
-inline constexpr Extended PiExtended = 3.14159265358979323846264338327950288L;
+// pi rounded to Extended.
+inline constexpr Extended PiExtended = MakeExtended(0xC90FDAA22168C235, -62);
 
 [[noreturn]] void ThrowOverflow();
 [[noreturn]] void ThrowInvalidOperation();
@@ -37,7 +39,7 @@ inline double Negate(double a) { return -a; }
 inline double Quotient(double a, double b) { return Round(Extended(a) / b); }
 
 inline const char* Divide(double a, double b, double& out) {
-    if (std::fabs(Extended(b)) < Eps) [[unlikely]]
+    if (Fabs(Extended(b)) < Eps) [[unlikely]]
         return messages::DivisionByZero;
     out = Quotient(a, b);
     return nullptr;
@@ -60,7 +62,7 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out);
 
 // a ^ n for an exponent known to be whole: the general rule minus the whole-number test.
 inline const char* PowerInt(double a, std::int32_t n, double& out) {
-    if (n < 0 && std::fabs(Extended(a)) < Eps) [[unlikely]]
+    if (n < 0 && Fabs(Extended(a)) < Eps) [[unlikely]]
         return messages::BadPowerBase;
     out = IntPower(n, a);
     return nullptr;
@@ -82,7 +84,7 @@ const char* Ln(double x, double& out);
 inline const char* Sqrt(double x, double& out) {
     if (x < 0) [[unlikely]]
         return messages::NegativeSqrtArgument;
-    out = Round(std::sqrt(Extended(x)));
+    out = Round(Sqrt(Extended(x)));
     return nullptr;
 }
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "graph2d/engine/elementary/Extended.h"
+
 namespace graph2d {
 
 class Fault : public std::runtime_error {
@@ -36,7 +38,7 @@ public:
 
 // n / d as the floating-point unit divides: 0 / 0 is the invalid operation, any other
 // division by 0 the zero divide.
-inline long double DivideOrFault(long double n, long double d) {
+inline Extended DivideOrFault(Extended n, Extended d) {
     if (d == 0) {
         if (n == 0) throw InvalidOperationFault();
         throw ZeroDivideFault();

@@ -1,7 +1,7 @@
 // The formulas' elementary functions. Each elementary step yields its exact value
-// rounded to long double, the formula goes on in long double, and the result is rounded
+// rounded to Extended, the formula goes on in Extended, and the result is rounded
 // to a double: the same double on every processor. The fast routines come within a unit
-// in the last place of long double; where that leaves the double open (near a midpoint
+// in the last place of Extended; where that leaves the double open (near a midpoint
 // between two doubles) quadruple precision decides.
 
 #include "graph2d/engine/Arithmetic.h"
@@ -45,12 +45,12 @@ double Cos(double x) {
 
 namespace {
 
-// The tangent from the exact sine and cosine rounded to long double. Out of line, and
-// with its own long doubles, so that the fast path keeps its own in registers.
+// The tangent from the exact sine and cosine rounded to Extended. Out of line, and
+// with its own values, so that the fast path keeps its own in registers.
 [[gnu::noinline]] const char* TanQuad(double x, double& out) {
     Extended s = 0, c = 0;
     if (std::fabs(x) < TrigLimit) elementary::SinCosQuad(x, s, c);
-    if (!(std::fabs(c) > Eps)) return messages::UndefinedTangent;
+    if (!(Fabs(c) > Eps)) return messages::UndefinedTangent;
     out = Round(s / c);
     return nullptr;
 }
@@ -63,7 +63,7 @@ const char* Tan(double x, double& out) {
     Extended s, c;
     SinCosExtended(x, s, c);
     // Near Eps the cosine's last unit decides whether there is a tangent at all.
-    if (!(std::fabs(c) > 2 * Eps)) [[unlikely]]
+    if (!(Fabs(c) > 2 * Eps)) [[unlikely]]
         return TanQuad(x, out);
     const Extended q = s / c;
     if (Undecided(q, TangentSlack)) [[unlikely]]

@@ -1,9 +1,9 @@
 #include "graph2d/engine/Lexer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
+#include "graph2d/engine/Decimal.h"
 #include "graph2d/engine/Fault.h"
 #include "graph2d/engine/Messages.h"
 #include "graph2d/engine/Program.h"
@@ -117,19 +117,13 @@ namespace {
 // precision, then to double, independent of the user's locale.
 TNumberRead ConvertRun(const char* first, const char* last) {
     TNumberRead read{true, NumberKind, 0, static_cast<int>(last - first)};
-    long double value = 0;
-    const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (ptr != last || ec == std::errc::invalid_argument) {
+    const TDecimalRead number = ReadDecimal(first, last, false);
+    if (!number.Valid || number.End != last) {
         read.Kind = BadNumberKind;
         return read;
     }
-    if (ec == std::errc::result_out_of_range) {
-        // Beyond the extended range either way: tiny if no digit before the point counts.
-        for (const char* p = first; p != last && *p != '.'; ++p)
-            if (*p != '0') throw OverflowFault();
-        return read;  // underflow: the nearest double is 0
-    }
-    read.Value = static_cast<double>(value);
+    if (number.TooLarge) throw OverflowFault();
+    read.Value = static_cast<double>(number.Value);
     if (std::isinf(read.Value)) throw OverflowFault();
     return read;
 }

@@ -1,5 +1,5 @@
 // The general power a ^ b: whole exponents by repeated multiplication, the others as
-// e^(b ln a) with ln a and the product rounded to long double, as each step's exact
+// e^(b ln a) with ln a and the product rounded to Extended, as each step's exact
 // value would be.
 
 #include <cstdint>
@@ -24,7 +24,7 @@ constexpr Extended FastPowerLimit = 400;
 // With ln a from quadruple precision y is exact, and only our exp's error is left.
 [[gnu::noinline]] Extended DecidedPower(double a, double b) {
     const Extended y = Extended(b) * elementary::LnQuad(a);
-    if (std::fabs(y) < FastPowerLimit) {
+    if (Fabs(y) < FastPowerLimit) {
         const Extended v = ExpExtended(y);
         if (!elementary::Undecided(v, elementary::FunctionSlack)) return v;
     }
@@ -34,11 +34,11 @@ constexpr Extended FastPowerLimit = 400;
 // e^(b ln a) for a > Eps.
 Extended PositiveBasePower(double a, double b) {
     const Extended y = Extended(b) * LnExtended(a);
-    const Extended ay = std::fabs(y);
+    const Extended ay = Fabs(y);
     if (!(ay < FastPowerLimit)) [[unlikely]]
         return DecidedPower(a, b);
     const Extended v = ExpExtended(y);
-    if (elementary::Undecided(v, 1.5L + 2.5L * ay)) [[unlikely]]
+    if (elementary::Undecided(v, 1.5 + 2.5 * ay)) [[unlikely]]
         return DecidedPower(a, b);
     return v;
 }
@@ -46,7 +46,7 @@ Extended PositiveBasePower(double a, double b) {
 }  // namespace
 
 const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
-    const Extended absA = std::fabs(Extended(a));
+    const Extended absA = Fabs(Extended(a));
     if (absA < Eps && b < 0) return messages::BadPowerBase;
     const std::int32_t n = NearestInt32(b);
     if (double(n) == b) {

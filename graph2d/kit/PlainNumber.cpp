@@ -1,8 +1,8 @@
 #include "graph2d/kit/PlainNumber.h"
 
+#include "graph2d/engine/Decimal.h"
 #include "graph2d/engine/Fault.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -35,50 +35,16 @@ std::string_view Unsigned(std::string_view s, bool& negative) {
     return i == s.size() ? s : std::string_view{};
 }
 
-// Whether a number out of the extended range is too large (rather than too small):
-// the decimal place of its first significant digit plus its exponent.
-bool TooLarge(std::string_view s) {
-    long long place = 0;
-    bool seenPoint = false, significant = false;
-    std::size_t i = 0;
-    for (; i < s.size() && (IsDigit(s[i]) || s[i] == '.'); ++i) {
-        if (s[i] == '.') {
-            seenPoint = true;
-            continue;
-        }
-        if (!significant && s[i] == '0') {
-            if (seenPoint) --place;
-            continue;
-        }
-        significant = true;
-        if (!seenPoint) ++place;
-    }
-    if (!significant) return false;
-    long long exponent = 0;
-    bool negative = false;
-    if (i < s.size()) {
-        ++i;  // the 'e'
-        if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
-        for (; i < s.size() && exponent < 1'000'000; ++i) exponent = exponent * 10 + (s[i] - '0');
-    }
-    return place + (negative ? -exponent : exponent) > 0;
-}
-
 }  // namespace
 
 double ReadPlainNumber(const std::string& text) {
     bool negative = false;
     const std::string_view s = Unsigned(text, negative);
     if (s.empty()) return 0;
-    long double value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        if (TooLarge(s)) throw OverflowFault();
-        value = 0;
-    } else if (error != std::errc{} || end != s.data() + s.size()) {
-        return 0;
-    }
-    const double d = static_cast<double>(negative ? -value : value);
+    const TDecimalRead number = ReadDecimal(s.data(), s.data() + s.size(), true);
+    if (!number.Valid || number.End != s.data() + s.size()) return 0;
+    if (number.TooLarge) throw OverflowFault();
+    const double d = static_cast<double>(negative ? -number.Value : number.Value);
     if (std::isinf(d)) throw OverflowFault();
     return d;
 }

@@ -8,14 +8,12 @@
 namespace graph2d {
 namespace {
 
-using Extended = long double;  // the 64-bit mantissa of the platform's arithmetic
-
 constexpr std::int64_t MinIndex = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t MaxIndex = std::numeric_limits<std::int32_t>::max();
 
 // The platform compares with a signalling compare: a NaN is an invalid operation.
 bool Less(Extended a, Extended b) {
-    if (std::isunordered(a, b)) throw InvalidOperationFault();
+    if (IsUnordered(a, b)) throw InvalidOperationFault();
     return a < b;
 }
 
@@ -42,7 +40,7 @@ std::int64_t FirstHolding(std::int64_t lo, std::int64_t hi, Pred holds) {
 }  // namespace
 
 TAxisUnit FindAxisUnit(double lower, double upper) {
-    static constexpr Extended Tenth = 0.1L;
+    static constexpr Extended Tenth = Extended(1) / 10;  // 0.1 rounded to Extended
     const Extended range = static_cast<Extended>(upper) - lower;
     TAxisUnit unit{1e30, 30};
     for (;;) {

@@ -9,14 +9,12 @@
 namespace graph2d {
 namespace {
 
-using Extended = long double;  // the 64-bit mantissa of the platform's arithmetic
-
 std::int32_t ToPixel(Extended v, TPixelRounding rounding) {
-    // nearbyintl follows the rounding mode, which stays the default: ties to even.
-    const Extended r = rounding == TPixelRounding::TiesToEven ? std::nearbyintl(v) : std::truncl(v);
+    // In the default rounding mode, which nothing changes: ties to even.
+    const Extended r = rounding == TPixelRounding::TiesToEven ? NearbyInt(v) : Trunc(v);
     if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
         throw InvalidOperationFault();
-    return static_cast<std::int32_t>(r);
+    return TruncToInt32(r);
 }
 
 // An infinite bound would give a zero scale and a NaN offset: refused before any use.
@@ -29,7 +27,7 @@ void CheckBounds(std::initializer_list<double> bounds) {
 
 }  // namespace
 
-double StoreDouble(long double v) {
+double StoreDouble(Extended v) {
     const double d = static_cast<double>(v);
     if (!std::isfinite(d)) throw OverflowFault();
     return d;

@@ -1,9 +1,10 @@
 #pragma once
 // The world-to-pixel mapping of a plot window: a view rectangle of the world plane
-// laid onto a plot of width x height pixels. Computed with a 64-bit mantissa; a
-// pixel that does not fit a signed 32-bit integer is the invalid-operation fault.
+// laid onto a plot of width x height pixels. Computed in Extended (a 64-bit mantissa);
+// a pixel that does not fit a signed 32-bit integer is the invalid-operation fault.
 // Plain C++, so that every plot window, whatever its class, can hold one.
 
+#include "graph2d/engine/elementary/Extended.h"
 #include "graph2d/plot/Points.h"
 
 #include <cstdint>
@@ -15,14 +16,14 @@ namespace graph2d {
 enum class TPixelRounding { TiesToEven, TowardZero };
 
 // Rounds a value of the mapping to a double; beyond its range is the overflow fault.
-double StoreDouble(long double v);
+double StoreDouble(Extended v);
 
 // A window that keeps its scales in a narrower real sets StoreScale to its own
 // conversion (which faults or gives 0 out of its range); the stored scale is then
 // the one the offsets and every conversion use. A window with 6-byte reals, say:
 //     TMapping Mapping{.Rounding = TPixelRounding::TowardZero, .StoreScale = AsReal6};
 // with AsReal6 rounding to the 6-byte real and giving that value back as a double.
-using TScaleStore = double (*)(long double);
+using TScaleStore = double (*)(Extended);
 
 struct TMapping {
     double ScaleX = 0, ScaleY = 0;    // pixels per world unit along x and along y

@@ -2,13 +2,24 @@
 
 #include "graph2d/raster/WholeFile.h"
 
+#include <stdexcept>
+
+#ifndef PLANE_NO_LIBPNG
 #include <png.h>
 
 #include <cstring>
 #include <new>
-#include <stdexcept>
+#endif
 
 namespace graph2d {
+
+#ifdef PLANE_NO_LIBPNG
+// A build without libpng (the browser's) writes PNG files through its platform.
+std::vector<std::uint8_t> EncodePng(const TBitmap24& bitmap) {
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) throw std::invalid_argument("The picture has no pixels.");
+    throw std::runtime_error("This build has no PNG encoder.");
+}
+#else
 namespace {
 
 // What libpng's callbacks reach: the bytes so far and the reason of a failure. libpng
@@ -70,6 +81,7 @@ std::vector<std::uint8_t> EncodePng(const TBitmap24& bitmap) {
     if (!written) throw std::runtime_error(output.Reason);
     return std::move(output.Bytes);
 }
+#endif
 
 // The picture is encoded in memory and written whole.
 std::optional<std::string> SavePngFile(const TBitmap24& bitmap, const std::string& fileName) {

@@ -3,6 +3,7 @@
 #include "nodrel/Lagrange.h"
 
 #include "graph2d/engine/Fault.h"
+#include "tests/support/ReferenceArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,16 @@
 namespace nodrel {
 namespace {
 
+// The values are written as the processor's long doubles, taken over exactly.
+Real6 Of(long double v) { return Real6(graph2d::reference::FromReal(v)); }
+long double Held(const Real6& r) { return graph2d::reference::ToReal(r.Extended()); }
+long double Kept(long double v) { return Held(Of(v)); }  // what a Real6 keeps of v
+
 TNodes Nodes(std::initializer_list<std::pair<long double, long double>> points) {
     TNodes nodes;
     for (const auto& [x, y] : points) {
-        nodes.X[nodes.N] = Real6(x);
-        nodes.Y[nodes.N] = Real6(y);
+        nodes.X[nodes.N] = Of(x);
+        nodes.Y[nodes.N] = Of(y);
         ++nodes.N;
     }
     return nodes;
@@ -36,32 +42,32 @@ TEST(NodrelLagrangeTest, ValuesOfThePolynomialThroughThePoints) {
         {"three points of x^2", Nodes({{-1, 1}, {0, 0}, {2, 4}}), 0.5L, 0.25L},
         {"three points of x^2, outside them", Nodes({{-1, 1}, {0, 0}, {2, 4}}), -3, 9},
         // At a node every other weight has the factor 0 and its own is exactly 1.
-        {"at a node, its own ordinate", Nodes({{0.1L, 0.7L}, {0.35L, -3}, {1.9L, 1e-3L}}), Real6(0.35L), Real6(-3.0L)},
-        {"at the last node", Nodes({{0.1L, 0.7L}, {0.35L, -3}, {1.9L, 1e-3L}}), Real6(1.9L), Real6(1e-3L)},
+        {"at a node, its own ordinate", Nodes({{0.1L, 0.7L}, {0.35L, -3}, {1.9L, 1e-3L}}), Kept(0.35L), Kept(-3.0L)},
+        {"at the last node", Nodes({{0.1L, 0.7L}, {0.35L, -3}, {1.9L, 1e-3L}}), Kept(1.9L), Kept(1e-3L)},
     };
-    for (const TCase& c : cases) EXPECT_EQ(LagrangeValue(c.Nodes, Real6(c.X)).Extended(), c.Expected) << c.What;
+    for (const TCase& c : cases) EXPECT_EQ(Held(LagrangeValue(c.Nodes, Of(c.X))), c.Expected) << c.What;
 }
 
 // Worked out in exact rational arithmetic: rounding every quotient and sum to 40 bits
 // in the order of the indices gives 0x1.000000003p0; rounding only the result would
 // give 0x1.000000000cp0, and the nodes taken in reverse order 0x1.fffffffffp-1.
 TEST(NodrelLagrangeTest, RoundsAfterEveryFactorInTheOrderOfTheIndices) {
-    const TNodes nodes = Nodes({{Real6(0.1L), 1}, {Real6(0.3L), 2}, {Real6(0.7L), 3}});
-    EXPECT_EQ(LagrangeValue(nodes, Real6(1.5L)).Extended(), 0x1.000000003p0L);
+    const TNodes nodes = Nodes({{Kept(0.1L), 1}, {Kept(0.3L), 2}, {Kept(0.7L), 3}});
+    EXPECT_EQ(Held(LagrangeValue(nodes, Of(1.5L))), 0x1.000000003p0L);
 }
 
 TEST(NodrelLagrangeTest, SameAbscissaOrAWeightBeyondTheRangeIsAFault) {
     const TNodes twins = Nodes({{0.5L, 1}, {0.5L, 2}});
-    EXPECT_THROW(LagrangeValue(twins, Real6(1.0L)), graph2d::ZeroDivideFault);
-    EXPECT_THROW(LagrangeValue(twins, Real6(0.5L)), graph2d::InvalidOperationFault);  // 0 / 0
+    EXPECT_THROW(LagrangeValue(twins, Of(1.0L)), graph2d::ZeroDivideFault);
+    EXPECT_THROW(LagrangeValue(twins, Of(0.5L)), graph2d::InvalidOperationFault);  // 0 / 0
     // Abscissae 2^-100 apart make the first weight 2^199 at x = 1.
     const TNodes crowded = Nodes({{0, 1}, {0x1p-100L, 1}, {0x1p-99L, 1}});
-    EXPECT_THROW(LagrangeValue(crowded, Real6(1.0L)), graph2d::OverflowFault);
+    EXPECT_THROW(LagrangeValue(crowded, Of(1.0L)), graph2d::OverflowFault);
 }
 
 TEST(NodrelLagrangeTest, SamplesStepAcrossTheViewAndStopAStepShortOfItsEnd) {
     graph2d::TPointList samples{};
-    SamplePolynomial(Nodes({{1, -2}}), Real6(-5.0L), Real6(5.0L), samples);
+    SamplePolynomial(Nodes({{1, -2}}), Of(-5.0L), Of(5.0L), samples);
     // The step 0.05 in Real6 is 0x1.999999999ap-5, added up in double precision.
     EXPECT_EQ(samples[0].x, -5.0);
     EXPECT_EQ(samples[1].x, -5.0 + 0x1.999999999ap-5);

@@ -3,6 +3,7 @@
 #include "nodrel/Real6.h"
 
 #include "graph2d/engine/Fault.h"
+#include "tests/support/ReferenceArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ namespace nodrel {
 namespace {
 
 using Bytes = Real6::TBytes;
+
+// The values are written as the processor's long doubles, taken over exactly.
+Real6 Of(long double v) { return Real6(graph2d::reference::FromReal(v)); }
+long double Held(const Real6& r) { return graph2d::reference::ToReal(r.Extended()); }
 
 struct TCase {
     const char* What;
@@ -39,37 +44,37 @@ const TCase Cases[] = {
 
 TEST(NodrelReal6Test, KeepsTheTop40BitsRoundingTiesAwayFromZero) {
     for (const TCase& c : Cases) {
-        const Real6 r(c.In);
-        EXPECT_EQ(r.Extended(), c.Out) << c.What;
+        const Real6 r = Of(c.In);
+        EXPECT_EQ(Held(r), c.Out) << c.What;
         EXPECT_EQ(static_cast<long double>(r.Double()), c.Out) << c.What;
     }
-    EXPECT_EQ(Real6(500.0L / 12.0L).Double(), 41.66666666668607);  // as printed: the nearest double
+    EXPECT_EQ(Of(500.0L / 12.0L).Double(), 41.66666666668607);  // as printed: the nearest double
 }
 
 TEST(NodrelReal6Test, LaysOutExponentFractionAndSignInSixBytes) {
-    EXPECT_EQ(Real6(0.0L).Bytes(), (Bytes{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Real6(-0.0L).Bytes(), (Bytes{0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Real6(1.0L).Bytes(), (Bytes{129, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Real6(-0.5L).Bytes(), (Bytes{128, 0, 0, 0, 0, 0x80}));
-    EXPECT_EQ(Real6(1.0L + 0x1p-39L).Bytes(), (Bytes{129, 1, 0, 0, 0, 0}));  // byte 1 the lowest
-    EXPECT_EQ(Real6(500.0L / 12.0L).Bytes(), (Bytes{134, 0xAB, 0xAA, 0xAA, 0xAA, 0x26}));
-    EXPECT_EQ(Real6(-500.0L / 12.0L).Bytes(), (Bytes{134, 0xAB, 0xAA, 0xAA, 0xAA, 0xA6}));
-    EXPECT_EQ(Real6(0x1p-128L).Bytes(), (Bytes{1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Real6(0x1.fffffffffep126L).Bytes(), (Bytes{255, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
+    EXPECT_EQ(Of(0.0L).Bytes(), (Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Of(-0.0L).Bytes(), (Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Of(1.0L).Bytes(), (Bytes{129, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Of(-0.5L).Bytes(), (Bytes{128, 0, 0, 0, 0, 0x80}));
+    EXPECT_EQ(Of(1.0L + 0x1p-39L).Bytes(), (Bytes{129, 1, 0, 0, 0, 0}));  // byte 1 the lowest
+    EXPECT_EQ(Of(500.0L / 12.0L).Bytes(), (Bytes{134, 0xAB, 0xAA, 0xAA, 0xAA, 0x26}));
+    EXPECT_EQ(Of(-500.0L / 12.0L).Bytes(), (Bytes{134, 0xAB, 0xAA, 0xAA, 0xAA, 0xA6}));
+    EXPECT_EQ(Of(0x1p-128L).Bytes(), (Bytes{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Of(0x1.fffffffffep126L).Bytes(), (Bytes{255, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
 }
 
 TEST(NodrelReal6Test, ConvertsBackExactlyFromAnyBytes) {
-    EXPECT_EQ(Real6::FromBytes({129, 0, 0, 0, 0, 0x40}).Extended(), 1.5L);
-    EXPECT_EQ(Real6::FromBytes({255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Extended(), -0x1.fffffffffep126L);
-    EXPECT_EQ(Real6::FromBytes({0, 7, 7, 7, 7, 0x87}).Extended(), 0.0L);  // exponent 0 is 0
-    EXPECT_EQ(Real6::FromBytes({130, 1, 0, 0, 0, 0}).Extended(), 2.0L + 0x1p-38L);
+    EXPECT_EQ(Held(Real6::FromBytes({129, 0, 0, 0, 0, 0x40})), 1.5L);
+    EXPECT_EQ(Held(Real6::FromBytes({255, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})), -0x1.fffffffffep126L);
+    EXPECT_EQ(Held(Real6::FromBytes({0, 7, 7, 7, 7, 0x87})), 0.0L);  // exponent 0 is 0
+    EXPECT_EQ(Held(Real6::FromBytes({130, 1, 0, 0, 0, 0})), 2.0L + 0x1p-38L);
 }
 
 TEST(NodrelReal6Test, AboveTheRangeIsTheOverflowFault) {
     for (const long double v : {0x1p127L, -0x1p127L, 0x1.ffffffffffp126L /* rounds up to 2^127 */,
                                 std::numeric_limits<long double>::infinity(), 1e300L})
-        EXPECT_THROW(Real6{v}, graph2d::OverflowFault) << static_cast<double>(v);
-    EXPECT_THROW(Real6{std::nanl("")}, graph2d::InvalidOperationFault);
+        EXPECT_THROW(Of(v), graph2d::OverflowFault) << static_cast<double>(v);
+    EXPECT_THROW(Of(std::nanl("")), graph2d::InvalidOperationFault);
 }
 
 }  // namespace

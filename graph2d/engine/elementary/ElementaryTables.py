@@ -4,10 +4,12 @@ the engine's sine, cosine, exponential and logarithm.
 
     python3 graph2d/engine/elementary/ElementaryTables.py > graph2d/engine/elementary/ElementaryTables.h
 
-Needs mpmath. Every number is written in hexadecimal, so the compiler reads back
-exactly the long double (64-bit significand) or double chosen here. The polynomials
-are weighted minimax fits by the Remez exchange, with the weight that turns the error
-into the relative error of the function; each fit's bound is printed beside it.
+Needs mpmath. Every number is written exactly: a double as a hexadecimal literal, an
+Extended (64-bit significand) as MakeExtended of its x87 significand and exponent, which
+the processor's long double and the software type both read without rounding (a long
+double literal would be rounded to the compiler's own long double first). The
+polynomials are weighted minimax fits by the Remez exchange, with the weight that turns
+the error into the relative error of the function; each fit's bound is printed beside it.
 """
 from mpmath import mp, mpf, matrix, lu_solve, linspace, cos, sin, exp, log, log1p, sqrt, pi, fabs, sign, floor, nint
 
@@ -29,23 +31,34 @@ def multiple(v, e):
     return nint(v / mpf(2) ** e) * mpf(2) ** e
 
 
-def hex_literal(v, bits, suffix):
+def hex_literal(v, bits):
     """Exact hexadecimal literal of v, which must have at most `bits` significant bits."""
     if v == 0:
-        return "0.0" + suffix
+        return "0.0"
     e = int(floor(log(fabs(v), 2))) - (bits - 1)
     m = v / mpf(2) ** e
     assert m == nint(m), v
     m = int(m)
-    return "%s0x%Xp%d%s" % ("-" if m < 0 else "", abs(m), e, suffix)
+    return "%s0x%Xp%d" % ("-" if m < 0 else "", abs(m), e)
+
+
+def extended_literal(v):
+    """Exact MakeExtended of v, which must have at most 64 significant bits."""
+    if v == 0:
+        return "0.0"
+    e = int(floor(log(fabs(v), 2))) - 63
+    m = v / mpf(2) ** e
+    assert m == nint(m), v
+    m = int(m)
+    return "%sMakeExtended(0x%X, %d)" % ("-" if m < 0 else "", abs(m), e)
 
 
 def ld(v):
-    return hex_literal(rounded(v, 64), 64, "L")
+    return extended_literal(rounded(v, 64))
 
 
 def dbl(v):
-    return hex_literal(rounded(v, 53), 53, "")
+    return hex_literal(rounded(v, 53), 53)
 
 
 def remez(f, w, a, b, n, iterations=40, grid=3000):
@@ -81,7 +94,7 @@ def remez(f, w, a, b, n, iterations=40, grid=3000):
 
 
 def checked_bound(f, w, a, b, coefficients, grid=6000):
-    """The weighted error of the polynomial with its long double coefficients."""
+    """The weighted error of the polynomial with its Extended coefficients."""
     worst = mpf(0)
     for x in linspace(a, b, grid):
         p = mpf(0)
@@ -93,7 +106,7 @@ def checked_bound(f, w, a, b, coefficients, grid=6000):
 
 def fit(name, f, w, a, b, n, comment, long_terms=0, fit_weight=None):
     """Fits with fit_weight (where w vanishes inside [a, b]) and states the bound in w.
-    The first long_terms coefficients are long doubles, fixed one at a time with the
+    The first long_terms coefficients are Extended, fixed one at a time with the
     rest fitted anew, so that later terms make up for each rounding; the others are
     doubles, which the x87 reads as fast as it multiplies."""
     c = remez(f, fit_weight or w, a, b, n)
@@ -129,14 +142,14 @@ def trig():
     p2 = rounded(pi / 2 - p1, 44)
     p3 = rounded(pi / 2 - p1 - p2, 64)
     print("// pi/2 = PiHalf1 + PiHalf2 + PiHalf3 to 2^-150; the first two have 44 bits, so")
-    print("// k * PiHalf1 and k * PiHalf2 are exact in long double for k below 2^20.")
-    print("inline constexpr Extended PiHalf1 = %s;" % hex_literal(p1, 64, "L"))
-    print("inline constexpr Extended PiHalf2 = %s;" % hex_literal(p2, 64, "L"))
+    print("// k * PiHalf1 and k * PiHalf2 are exact in Extended for k below 2^20.")
+    print("inline constexpr Extended PiHalf1 = %s;" % extended_literal(p1))
+    print("inline constexpr Extended PiHalf2 = %s;" % extended_literal(p2))
     print("inline constexpr Extended PiHalf3 = %s;" % ld(p3))
     print("inline constexpr double TwoOverPi = %s;" % dbl(2 / pi))
     s1 = rounded(pi / 2, 33)
     print("// pi/2 in two doubles, for a double copy of r: k * PiHalf1Short is exact for k below 2^20.")
-    print("inline constexpr double PiHalf1Short = %s;" % hex_literal(s1, 53, ""))
+    print("inline constexpr double PiHalf1Short = %s;" % hex_literal(s1, 53))
     print("inline constexpr double PiHalf2Short = %s;\n" % dbl(pi / 2 - s1))
     fit("Sin", lambda z: (sin(sqrt(z)) - sqrt(z)) / (sqrt(z) * z) if z > TINY else mpf(-1) / 6,
         lambda z: z * sqrt(z) / sin(sqrt(z)) if z > TINY else mpf(0), mpf(0), a * a, 7,
@@ -153,13 +166,13 @@ def exponential():
     l2 = rounded(log(2) / n - l1, 64)
     print("// ln 2 / 128 = Ln2By128Hi + Ln2By128Lo to 2^-117; the first has 46 bits, so k times")
     print("// it is exact for |k| below 2^18.")
-    print("inline constexpr Extended Ln2By128Hi = %s;" % hex_literal(l1, 64, "L"))
+    print("inline constexpr Extended Ln2By128Hi = %s;" % extended_literal(l1))
     print("inline constexpr Extended Ln2By128Lo = %s;" % ld(l2))
     print("inline constexpr double By128OverLn2 = %s;\n" % dbl(n / log(2)))
     fit("Exp", lambda r: (exp(r) - 1 - r - r * r / 2) / r ** 3 if fabs(r) > TINY else mpf(1) / 6,
         lambda r: fabs(r) ** 3 / exp(r), -a, a, 3,
         "e^r = 1 + r + r^2/2 + r^3 E(r), |r| <= ln 2 / 256", fit_weight=lambda r: a ** 3)
-    print("// 2^(j/128) = Hi + Lo: Hi rounded to long double, Lo the rest rounded to double.")
+    print("// 2^(j/128) = Hi + Lo: Hi rounded to Extended, Lo the rest rounded to double.")
     print("struct TExpEntry {\n    Extended Hi;\n    double Lo;\n};\n")
     print("inline constexpr TExpEntry ExpTable[%d] = {" % n)
     for j in range(n):
@@ -175,8 +188,8 @@ def logarithm():
     ln2 = log(2)
     ln2hi = multiple(ln2, -52)
     print("// ln 2 = Ln2Hi + Ln2Lo; Ln2Hi is a multiple of 2^-52, like every LogTable Hi, so")
-    print("// e ln 2 plus a table entry is exact in long double.")
-    print("inline constexpr Extended Ln2Hi = %s;" % hex_literal(ln2hi, 64, "L"))
+    print("// e ln 2 plus a table entry is exact in Extended.")
+    print("inline constexpr Extended Ln2Hi = %s;" % extended_literal(ln2hi))
     print("inline constexpr Extended Ln2Lo = %s;" % ld(ln2 - ln2hi))
     print("inline constexpr int LogFoldBucket = %d;\n" % fold)
     rows, widest = [], mpf(0)
@@ -202,7 +215,7 @@ def logarithm():
     print("struct TLogEntry {\n    double Inverse;\n    double Hi;\n    double Lo;\n};\n")
     print("inline constexpr TLogEntry LogTable[%d] = {" % (n + 1))
     for c, hi, lo in rows:
-        print("    {%s, %s, %s}," % (dbl(c), hex_literal(hi, 53, "") if hi else "0.0", dbl(lo) if lo else "0.0"))
+        print("    {%s, %s, %s}," % (dbl(c), hex_literal(hi, 53) if hi else "0.0", dbl(lo) if lo else "0.0"))
     print("};\n")
 
 

@@ -1,12 +1,12 @@
 #pragma once
-// e^x in long double: x = (128 m + j) ln 2 / 128 + r with |r| <= ln 2 / 256, so that
+// e^x in Extended: x = (128 m + j) ln 2 / 128 + r with |r| <= ln 2 / 256, so that
 // e^x = 2^m 2^(j/128) e^r, with a table for 2^(j/128) and a polynomial for e^r. Inline,
-// like the sine, to keep the long doubles in registers.
+// like the sine, to keep its values in registers.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "graph2d/engine/elementary/BitCast.h"
 #include "graph2d/engine/elementary/ElementaryTables.h"
 #include "graph2d/engine/elementary/Quadruple.h"
 
@@ -18,20 +18,20 @@ namespace elementary {
 // result overflows a double or falls below its normal range, left to quadruple precision.
 inline constexpr double ExpReductionLimit = 708;
 
-// Adding it to a long double of magnitude below 2^62 rounds that to a whole number.
-inline constexpr Extended RoundingShiftExtended = 0x1.8p63L;
+// Adding it to an Extended of magnitude below 2^62 rounds that to a whole number.
+inline constexpr Extended RoundingShiftExtended = 0x1.8p63;
 
 // 2^m for -1022 <= m <= 1023.
-inline double PowerOfTwo(std::int64_t m) { return std::bit_cast<double>(static_cast<std::uint64_t>(m + 1023) << 52); }
+inline double PowerOfTwo(std::int64_t m) { return BitCast<double>(static_cast<std::uint64_t>(m + 1023) << 52); }
 
 }  // namespace elementary
 
-// Within about 0.51 units in the last place of long double; from |x| = 708 on, and for
+// Within about 0.51 units in the last place of Extended; from |x| = 708 on, and for
 // NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended ExpExtended(Extended x) {
     using namespace elementary;
-    if (!(std::fabs(x) < ExpReductionLimit)) return ExpQuad(x);
-    // k = x 128 / ln 2 rounded to a whole number, in long double: a power's exponent
+    if (!(Fabs(x) < ExpReductionLimit)) return ExpQuad(x);
+    // k = x 128 / ln 2 rounded to a whole number, in Extended: a power's exponent
     // comes as one, and the way through double and back would cost more than this.
     const Extended k = (x * By128OverLn2 + RoundingShiftExtended) - RoundingShiftExtended;
     // Exact: k Ln2By128Hi fits 64 bits, and so does its difference from x, below 2^-8
@@ -44,7 +44,7 @@ inline double PowerOfTwo(std::int64_t m) { return std::bit_cast<double>(static_c
     // e^r - 1, its powers paired so that the products overlap.
     const double* c = ExpCoefficients;
     const Extended r2 = r * r;
-    const Extended p = r + (r2 * (0.5L + r * c[0]) + (r2 * r2) * ((c[1] + r * c[2]) + r2 * c[3]));
+    const Extended p = r + (r2 * (0.5 + r * c[0]) + (r2 * r2) * ((c[1] + r * c[2]) + r2 * c[3]));
     return hi + (lo + hi * p);
 }
 

@@ -1,31 +1,31 @@
 #pragma once
-// ln x in long double: x = 2^e m, and ln x = e ln 2 - ln c + ln(1 + r) with c from a
+// ln x in Extended: x = 2^e m, and ln x = e ln 2 - ln c + ln(1 + r) with c from a
 // table near 1/m, short enough that r = m c - 1 is exact, and a polynomial for
-// ln(1 + r), |r| < 0.0041. Inline, like the sine, to keep the long doubles in registers.
+// ln(1 + r), |r| < 0.0041. Inline, like the sine, to keep its values in registers.
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
+#include "graph2d/engine/elementary/BitCast.h"
 #include "graph2d/engine/elementary/ElementaryTables.h"
 #include "graph2d/engine/elementary/Estrin.h"
 #include "graph2d/engine/elementary/Quadruple.h"
 
 namespace graph2d {
 
-// For x > 0; within about 0.51 units in the last place of long double. Below the
+// For x > 0; within about 0.51 units in the last place of Extended. Below the
 // normal doubles, and for infinity and NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended LnExtended(double x) {
     using namespace elementary;
     if (!(x >= DBL_MIN && x <= DBL_MAX)) return LnQuad(x);
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = BitCast<std::uint64_t>(x);
     // The mantissa's first 8 bits, rounded to 7, choose the bucket; from LogFoldBucket
     // on the table holds m/2, so that numbers just below 1 land next to the first
     // bucket's 0 instead of cancelling -ln 2 against ln m.
     const int bucket = static_cast<int>(((bits >> 44) & 0xFF) + 1) >> 1;
     const int e = static_cast<int>(bits >> 52) - 1023 + (bucket >= LogFoldBucket);
-    const double m = std::bit_cast<double>((bits & 0xFFFFFFFFFFFFFu) | 0x3FF0000000000000u);
+    const double m = BitCast<double>((bits & 0xFFFFFFFFFFFFFu) | 0x3FF0000000000000u);
     const TLogEntry& entry = LogTable[bucket];
     const Extended r = Extended(m) * entry.Inverse - 1;  // exact: 53 + 11 bits, then Sterbenz
     const Extended high = e * Ln2Hi + entry.Hi;          // exact: multiples of 2^-52 below 2^11

@@ -1,17 +1,14 @@
 #include "graph2d/engine/elementary/Quadruple.h"
 
-#include <cfloat>
 #include <cmath>
 
-// GCC's native build takes libquadmath. Where it is missing (the web build) or another
-// compiler builds the engine (clang, for fuzzing), the portable slow path gives the
-// same values in plain integer arithmetic; PLANE_PORTABLE_QUADRUPLE asks for it anywhere.
-#if defined(PLANE_PORTABLE_QUADRUPLE) || defined(__clang__) || !defined(__GNUC__)
+// GCC's native build takes libquadmath. Where it is missing (the web build), another
+// compiler builds the engine (clang, for fuzzing) or Extended is the software type, the
+// portable slow path gives the same values in plain integer arithmetic;
+// PLANE_PORTABLE_QUADRUPLE asks for it anywhere.
+#if defined(PLANE_PORTABLE_QUADRUPLE) || defined(PLANE_SOFT_EXTENDED) || defined(__clang__) || !defined(__GNUC__)
 #define PLANE_QUADRUPLE_IN_INTEGERS 1
 #include "graph2d/engine/elementary/WideFloat.h"
-#if !((defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64)
-#error "Extended is the x87 long double here; a software Extended needs its own conversion from TExtendedBits"
-#endif
 #else
 // libquadmath's functions, declared here: its header lies in GCC's own include folder.
 extern "C" {
@@ -29,14 +26,14 @@ namespace graph2d::elementary {
 
 namespace {
 #if PLANE_QUADRUPLE_IN_INTEGERS
-// The values come as the x87 format's bits, which long double is here.
-inline Extended Rounded(TExtendedBits bits) { return ToLongDouble(bits); }
+// The values come as the x87 format's bits, which either Extended takes as they are.
+inline Extended Rounded(TExtendedBits bits) { return ExtendedFromBits(bits); }
 
 Extended RoundedLn(double x) { return Rounded(LnWide(x)); }
-Extended RoundedExp(Extended x) { return Rounded(ExpWide(FromLongDouble(x))); }
+Extended RoundedExp(Extended x) { return Rounded(ExpWide(ExtendedBitsOf(x))); }
 Extended RoundedSin(double x) { return Rounded(SinWide(x)); }
 Extended RoundedCos(double x) { return Rounded(CosWide(x)); }
-Extended RoundedArctan(Extended x) { return Rounded(ArctanWide(FromLongDouble(x))); }
+Extended RoundedArctan(Extended x) { return Rounded(ArctanWide(ExtendedBitsOf(x))); }
 Extended RoundedIntPower(double x, std::uint32_t n) { return Rounded(IntPowerWide(x, n)); }
 void RoundedSinCos(double x, Extended& sin, Extended& cos) {
     TExtendedBits s, c;
@@ -66,10 +63,8 @@ void RoundedSinCos(double x, Extended& sin, Extended& cos) {
 // times in a row (an implicit curve's column keeps its x while y runs, a family keeps
 // its k), and a slow value costs hundreds of nanoseconds. Equal with equal signs, so
 // -0 and +0 stay apart; a NaN never matches and is simply computed again.
-template <class T>
-bool Same(T a, T b) {
-    return a == b && std::signbit(a) == std::signbit(b);
-}
+bool Same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool Same(Extended a, Extended b) { return a == b && SignBit(a) == SignBit(b); }
 
 // One remembered argument and its value per function and thread.
 template <class TArgument, class TValue>

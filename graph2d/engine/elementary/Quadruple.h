@@ -1,8 +1,8 @@
 #pragma once
 // The slow path of the elementary functions: each value computed in quadruple precision
 // (libquadmath, software arithmetic, so the same on every processor) and rounded once to
-// long double. That is the exact value rounded to long double except where it lies
-// within about 2^-112 of a midpoint between two long doubles, which no argument in
+// Extended. That is the exact value rounded to Extended except where it lies
+// within about 2^-112 of a midpoint between two Extended values, which no argument in
 // billions has been seen to do. Out of line, so that the fast routines keep their long
 // doubles in registers.
 
@@ -20,7 +20,7 @@ Extended ArctanQuad(Extended x);
 // Both at the price of one reduction.
 void SinCosQuad(double x, Extended& sin, Extended& cos);
 
-// x^n rounded to long double.
+// x^n rounded to Extended.
 Extended IntPowerQuad(double x, std::uint32_t n);
 
 }  // namespace graph2d::elementary

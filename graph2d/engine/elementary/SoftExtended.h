@@ -14,6 +14,9 @@
 // bit clear, field not 0) as an invalid operand, which gives the default NaN and compares
 // unordered. Negation and Fabs only touch the sign, as fchs and fabs do.
 //
+// Integers convert exactly and implicitly, as they do to long double; a long double does not
+// convert at all, since where it is not this format its value would be rounded again.
+//
 // Conversion to an integer truncates, as a C cast does. A NaN, an infinity or a value
 // whose truncation lies outside the target type gives that type's minimum (what the x87's
 // fistp stores); C++ leaves the case undefined, so callers must not rely on it.
@@ -26,6 +29,8 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+
+#include "graph2d/engine/elementary/BitCast.h"
 #if defined(__x86_64__)
 #include <cfloat>
 #include <cstring>
@@ -52,6 +57,7 @@ constexpr std::partial_ordering Compare(TSoftExtended a, TSoftExtended b);
 constexpr TSoftExtended FromDouble(double x);
 constexpr double ToDouble(TSoftExtended x);
 constexpr TSoftExtended FromInt64(std::int64_t n);
+constexpr TSoftExtended FromUint64(std::uint64_t n);
 constexpr std::int64_t ToInt64(TSoftExtended x);
 
 }  // namespace extended80
@@ -62,7 +68,10 @@ public:
     // Every double converts exactly, as it does to long double, so the conversion is implicit.
     constexpr TSoftExtended(double x) : TSoftExtended(extended80::FromDouble(x)) {}
     template <std::signed_integral T>
-    constexpr explicit TSoftExtended(T n) : TSoftExtended(extended80::FromInt64(n)) {}
+    constexpr TSoftExtended(T n) : TSoftExtended(extended80::FromInt64(n)) {}
+    template <std::unsigned_integral T>
+    constexpr TSoftExtended(T n) : TSoftExtended(extended80::FromUint64(n)) {}
+    TSoftExtended(long double) = delete;
 
     static constexpr TSoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
         TSoftExtended x;
@@ -347,7 +356,7 @@ inline constexpr std::uint64_t DoubleInfinity = std::uint64_t{0x7FF} << 52;
 inline constexpr int DoubleBias = 1023;
 
 constexpr TSoftExtended FromDouble(double x) {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = BitCast<std::uint64_t>(x);
     const std::uint16_t sign = SignField((bits >> 63) != 0);
     const int field = static_cast<int>(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & DoubleFraction;
@@ -379,28 +388,33 @@ constexpr double ToDouble(TSoftExtended x) {
     const std::uint64_t sign = std::uint64_t{NegativeOf(x)} << 63;
     switch (KindOf(x)) {
         case EKind::Zero:
-            return std::bit_cast<double>(sign);
+            return BitCast<double>(sign);
         case EKind::Infinite:
-            return std::bit_cast<double>(sign | DoubleInfinity);
+            return BitCast<double>(sign | DoubleInfinity);
         case EKind::Nan:  // quiet, the payload's top bits kept
-            return std::bit_cast<double>(sign | DoubleInfinity | ((x.Significand() >> 11) & DoubleFraction) |
-                                         (std::uint64_t{1} << 51));
+            return BitCast<double>(sign | DoubleInfinity | ((x.Significand() >> 11) & DoubleFraction) |
+                                   (std::uint64_t{1} << 51));
         case EKind::Invalid:
-            return std::bit_cast<double>(std::uint64_t{0xFFF8} << 48);
+            return BitCast<double>(std::uint64_t{0xFFF8} << 48);
         case EKind::Finite:
             break;
     }
     const TUnpacked u = Normalized(x);
-    return std::bit_cast<double>(sign | RoundedToDouble(u.Exponent - Bias + DoubleBias, u.Significand));
+    return BitCast<double>(sign | RoundedToDouble(u.Exponent - Bias + DoubleBias, u.Significand));
 }
 
-constexpr TSoftExtended FromInt64(std::int64_t n) {
-    if (n == 0) return {};
-    const bool negative = n < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+constexpr TSoftExtended FromMagnitude(bool negative, std::uint64_t magnitude) {
+    if (magnitude == 0) return {};
     const int shift = std::countl_zero(magnitude);
     return TSoftExtended::FromBits(SignField(negative) | (Bias + 63 - shift), magnitude << shift);
 }
+
+constexpr TSoftExtended FromInt64(std::int64_t n) {
+    const bool negative = n < 0;
+    return FromMagnitude(negative, negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n));
+}
+
+constexpr TSoftExtended FromUint64(std::uint64_t n) { return FromMagnitude(false, n); }
 
 constexpr std::int64_t ToInt64(TSoftExtended x) {
     constexpr std::int64_t Indefinite = std::numeric_limits<std::int64_t>::min();
@@ -418,9 +432,9 @@ constexpr std::int64_t ToInt64(TSoftExtended x) {
     return u.Negative ? -n : n;
 }
 
-enum class EDirection : std::uint8_t { TowardZero, Down, Up };
+enum class EDirection : std::uint8_t { TowardZero, Down, Up, NearestEven };
 
-// x rounded to an integer in the given direction, as frndint would with that rounding.
+// x rounded to an integer in the given direction, as frndint does with that rounding.
 constexpr TSoftExtended Integral(TSoftExtended x, EDirection direction) {
     const EKind k = KindOf(x);
     if (k == EKind::Nan) return Quiet(x);
@@ -429,11 +443,17 @@ constexpr TSoftExtended Integral(TSoftExtended x, EDirection direction) {
     const TUnpacked u = Unpack(x);
     const int e = u.Exponent - Bias;
     if (e >= 63) return x;
-    // Whether a value with a fraction moves away from zero.
-    const bool away = direction == EDirection::Up ? !u.Negative : direction == EDirection::Down && u.Negative;
+    // Whether a value with a fraction moves away from zero. To nearest, that depends on the
+    // fraction against a half (for e = -1 the whole significand is the fraction, and the
+    // integer part, 0, is even).
+    const std::uint64_t fraction = e < 0 ? ~std::uint64_t{0} : ~std::uint64_t{0} >> (e + 1);
+    const std::uint64_t rest = e < -1 ? 1 : u.Significand & fraction, half = (fraction >> 1) + 1;
+    const bool odd = e >= 0 && ((u.Significand >> (63 - e)) & 1);
+    const bool away = direction == EDirection::NearestEven ? rest > half || (rest == half && odd)
+                      : direction == EDirection::Up        ? !u.Negative
+                                                           : direction == EDirection::Down && u.Negative;
     if (e < 0) return away ? TSoftExtended::FromBits(SignField(u.Negative) | Bias, IntegerBit) : Zero(u.Negative);
-    const std::uint64_t fraction = ~std::uint64_t{0} >> (e + 1);
-    if ((u.Significand & fraction) == 0) return x;
+    if (rest == 0) return x;
     std::uint64_t significand = u.Significand & ~fraction;
     int field = u.Exponent;
     if (away && (significand += fraction + 1) == 0) {
@@ -452,6 +472,10 @@ constexpr TSoftExtended Fabs(TSoftExtended x) {
 constexpr TSoftExtended Trunc(TSoftExtended x) { return extended80::Integral(x, extended80::EDirection::TowardZero); }
 constexpr TSoftExtended Floor(TSoftExtended x) { return extended80::Integral(x, extended80::EDirection::Down); }
 constexpr TSoftExtended Ceil(TSoftExtended x) { return extended80::Integral(x, extended80::EDirection::Up); }
+// To nearest with ties to even, the rounding the control word keeps: as std::nearbyint.
+constexpr TSoftExtended NearbyInt(TSoftExtended x) {
+    return extended80::Integral(x, extended80::EDirection::NearestEven);
+}
 
 // As std::isnan and its kin on the x87: an invalid encoding compares unordered with
 // itself, so it counts as a NaN.

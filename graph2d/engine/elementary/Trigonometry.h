@@ -1,7 +1,7 @@
 #pragma once
-// Sine and cosine in long double: x = k pi/2 + r with |r| <= pi/4, then a polynomial in
+// Sine and cosine in Extended: x = k pi/2 + r with |r| <= pi/4, then a polynomial in
 // r for sin r or cos r, chosen and signed by k mod 4. Inline, so that the arithmetic
-// keeps its long doubles in registers: the x87 stores and loads them slowly.
+// keeps its values in registers: the x87 stores and loads them slowly.
 
 #include <cmath>
 #include <cstdint>
@@ -37,7 +37,7 @@ struct TReduced {
     const Extended hi = a + b;
     const Extended bPart = hi - a;
     const Extended error = (a - (hi - bPart)) + (b - bPart);
-    // The same reduction in double, off the long doubles' path: its error, near 2^-53
+    // The same reduction in double, off the Extended values' path: its error, near 2^-53
     // absolute, reaches the result only through terms below 2^-18 of it.
     const double rd = (x - kd * PiHalf1Short) - kd * PiHalf2Short;
     return {hi, error - k * PiHalf3, rd * rd, static_cast<unsigned>(static_cast<std::int64_t>(kd)) & 3u};
@@ -49,7 +49,7 @@ struct TReduced {
     const Extended* c = SinLeading;
     const double far = r.Z * r.Z * r.Z * FarTerms(SinTrailing, r.Z);
     const Extended s = (c[0] + c[1] * z) + (z * z) * c[2] + far;
-    return r.Hi + ((r.Hi * z) * s + (r.Lo - r.Lo * (0.5L * z)));
+    return r.Hi + ((r.Hi * z) * s + (r.Lo - r.Lo * (0.5 * z)));
 }
 
 // cos(hi + lo) = cos hi - lo hi. The leading 1 - z/2 is rounded once and its rounding
@@ -59,7 +59,7 @@ struct TReduced {
     const Extended* c = CosLeading;
     const double far = r.Z * r.Z * FarTerms(CosTrailing, r.Z);
     const Extended tail = (z * z) * ((c[0] + c[1] * z) + far) - r.Lo * r.Hi;
-    const Extended half = 0.5L * z;
+    const Extended half = 0.5 * z;
     const Extended w = 1 - half;
     return w + (((1 - w) - half) + tail);
 }
@@ -73,7 +73,7 @@ struct TReduced {
 
 }  // namespace elementary
 
-// For |x| below 2^20, within about 0.8 units in the last place of long double; beyond,
+// For |x| below 2^20, within about 0.8 units in the last place of Extended; beyond,
 // and for NaN, from quadruple precision.
 [[gnu::always_inline]] inline Extended SinExtended(double x) {
     if (!(std::fabs(x) < elementary::TrigReductionLimit)) return elementary::SinQuad(x);

@@ -115,7 +115,7 @@ private:
             }
         }
         if (b.Place == Constant && op == TFastOp::Divide) {
-            if (std::fabs(Extended(b.Constant)) < Eps)
+            if (Fabs(Extended(b.Constant)) < Eps)
                 return false;  // always "division by zero", which the checked interpreter reports in turn
             op = ExactReciprocal(b.Constant, b.Constant) ? TFastOp::Multiply : TFastOp::Quotient;
         }

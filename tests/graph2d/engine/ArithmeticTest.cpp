@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <quadmath.h>
 
 #include <climits>
 #include <cmath>
@@ -8,6 +7,7 @@
 
 #include "graph2d/engine/Engine.h"
 #include "tests/graph2d/engine/EngineTestSupport.h"
+#include "tests/graph2d/engine/ExactlyRounded.h"
 
 namespace graph2d {
 namespace {
@@ -41,7 +41,7 @@ TEST(IntPower, RepeatedMultiplication) {
     }
 }
 
-// Each product rounded to long double and then to double, as the loop is defined.
+// Each product rounded to Extended and then to double, as the loop is defined.
 // Up to 2^20 multiplications the loop runs exactly, its last steps included.
 TEST(IntPower, FollowsTheLoopForAMillionSteps) {
     for (const auto& [n, x] : {std::pair{1075, 1.5}, {100000, 0.999}, {1048576, 1.0000001}, {1048576, 0.99999999}}) {
@@ -53,7 +53,7 @@ TEST(IntPower, FollowsTheLoopForAMillionSteps) {
 TEST(IntPower, HugeExponentsFinishCloseToThePower) {
     for (const double x : {1.0000001, 1.0000000000000002, 0.9999999999, -1.0000000001}) {
         const double v = IntPower(INT_MAX, x);
-        const double exact = static_cast<double>(powq(x, INT_MAX));
+        const double exact = static_cast<double>(testing::RoundedIntPower(x, INT_MAX));
         EXPECT_NEAR(v, exact, std::fabs(exact) * 1e-12) << x;
     }
 }

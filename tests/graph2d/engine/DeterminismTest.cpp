@@ -1,6 +1,6 @@
 // The engine's doubles are the reference's on every processor: each elementary step its
-// exact value rounded to long double (quadruple precision, in software), the formula's
-// long double arithmetic, then the double. This sweep runs in two binaries: one as it is,
+// exact value rounded to Extended (quadruple precision, in software), the formula's
+// Extended arithmetic, then the double. This sweep runs in two binaries: one as it is,
 // and one in which the C library's long double functions answer a unit off
 // (PerturbedLibrary.cpp). Both give the reference's doubles, so no engine value hangs on
 // the last bit of those functions, which differs between processors.
@@ -21,7 +21,6 @@
 namespace graph2d {
 namespace {
 
-using testing::Ld;
 using testing::TRange;
 
 // x^n for whole n beyond the exactly followed 2^20 multiplications: those, then the rest
@@ -29,7 +28,8 @@ using testing::TRange;
 TOutcome ReferenceIntPower(double x, double n) {
     return Outcome([&](std::string&) {
         constexpr long Exact = 1L << 20;
-        return Round(testing::RepeatedProduct(Exact, x) * Ld(powq(x, n - Exact)));
+        return testing::RoundReal(testing::TReal(testing::RepeatedProduct(Exact, x)) *
+                                  testing::RoundedIntPower(x, n - Exact));
     });
 }
 

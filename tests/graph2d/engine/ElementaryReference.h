@@ -1,11 +1,10 @@
 #pragma once
 // The elementary functions against quadruple precision (libquadmath, software
-// arithmetic, so the same on every processor): our long double routines against the
+// arithmetic, so the same on every processor): our Extended routines against the
 // exact values, and the engine's doubles against the reference, in which each
-// elementary step is its exact value rounded to long double. The engine tests run a
-// sample of these arguments; bench/elementary_accuracy runs them in full.
-
-#include <quadmath.h>
+// elementary step is its exact value rounded to Extended. The engine tests run a
+// sample of these arguments; bench/elementary_accuracy runs them in full. Without
+// libquadmath (the web build) only the agreement with the reference is measured.
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include "graph2d/engine/elementary/Exponential.h"
 #include "graph2d/engine/elementary/Logarithm.h"
 #include "graph2d/engine/elementary/Trigonometry.h"
+#include "tests/graph2d/engine/ExactlyRounded.h"
 #include "tests/graph2d/engine/Outcome.h"
 
 namespace graph2d::testing {
@@ -57,8 +57,8 @@ TOutcome OutcomeOf(F operation) {
     });
 }
 
-// The engine, and the reference: each step's exact value rounded to long double, then
-// the formula's long double arithmetic, then rounded to double.
+// The engine, and the reference: each step's exact value rounded to Extended, then the
+// formula's arithmetic in the reference's own, then rounded to double.
 inline TOutcome EngineSin(double x) {
     return OutcomeOf([&](double& o) { return o = Sin(x), nullptr; });
 }
@@ -77,34 +77,31 @@ inline TOutcome EngineLn(double x) {
 
 inline bool Reduced(double x) { return std::fabs(x) < 0x1p63; }
 
-// Quadruple precision rounded to long double, once, in software.
-inline long double Ld(__float128 q) { return static_cast<long double>(q); }
-
 inline TOutcome ReferenceSin(double x) {
-    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(Ld(sinq(x))) : 0.0, nullptr; });
+    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(RoundedSin(x)) : 0.0, nullptr; });
 }
 
 inline TOutcome ReferenceCos(double x) {
-    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(Ld(cosq(x))) : 0.0, nullptr; });
+    return OutcomeOf([&](double& o) { return o = Reduced(x) ? double(RoundedCos(x)) : 0.0, nullptr; });
 }
 
 inline TOutcome ReferenceExp(double x) {
-    return OutcomeOf([&](double& o) { return o = Round(Ld(expq(x))), nullptr; });
+    return OutcomeOf([&](double& o) { return o = RoundReal(RoundedExp(x)), nullptr; });
 }
 
 inline TOutcome ReferenceTan(double x) {
     return OutcomeOf([&](double& o) -> const char* {
-        const long double s = Reduced(x) ? Ld(sinq(x)) : 0.0L, c = Reduced(x) ? Ld(cosq(x)) : 0.0L;
-        if (!(std::fabs(c) > Eps)) return messages::UndefinedTangent;
-        o = Round(s / c);
+        const TReal s = Reduced(x) ? RoundedSin(x) : TReal(0), c = Reduced(x) ? RoundedCos(x) : TReal(0);
+        if (!(reference::Fabs(c) > ReferenceEps)) return messages::UndefinedTangent;
+        o = RoundReal(s / c);
         return nullptr;
     });
 }
 
 inline TOutcome ReferenceLn(double x) {
     return OutcomeOf([&](double& o) -> const char* {
-        if (!(x > Eps)) return messages::BadLogArgument;
-        o = Round(Ld(logq(x)));
+        if (!(TReal(x) > ReferenceEps)) return messages::BadLogArgument;
+        o = RoundReal(RoundedLn(x));
         return nullptr;
     });
 }
@@ -112,8 +109,8 @@ inline TOutcome ReferenceLn(double x) {
 // The power where it takes e^(b ln a): a above Eps and b not whole.
 inline TOutcome ReferencePower(double a, double b) {
     return OutcomeOf([&](double& o) {
-        const long double y = static_cast<long double>(b) * Ld(logq(a));
-        return o = Round(Ld(expq(y))), nullptr;
+        const TReal y = TReal(b) * RoundedLn(a);
+        return o = RoundReal(RoundedExp(y)), nullptr;
     });
 }
 
@@ -121,28 +118,34 @@ inline TOutcome EnginePower(double a, double b) {
     return OutcomeOf([&](double& o) { return Power(a, b, false, o); });
 }
 
-// arctan x; arcsin x = arctan(x / sqrt(1 - x^2)) in long double; arccos x = pi/2 - arcsin x.
+// arctan x; arcsin x = arctan(x / sqrt(1 - x^2)); arccos x = pi/2 - arcsin x.
 inline TOutcome ReferenceArctan(double x) {
-    return OutcomeOf([&](double& o) { return o = Round(Ld(atanq(x))), nullptr; });
+    return OutcomeOf([&](double& o) { return o = RoundReal(RoundedArctan(x)), nullptr; });
 }
 
 inline TOutcome ReferenceArc(double x, bool cosine) {
     return OutcomeOf([&](double& o) -> const char* {
         if (!(std::fabs(x) < 1)) return cosine ? messages::BadArccosArgument : messages::BadArcsinArgument;
-        const long double e = x;
-        const long double arcsin = Ld(atanq(e / std::sqrt(1.0L - e * e)));
-        o = Round(cosine ? PiExtended / 2 - arcsin : arcsin);
+        const TReal e = x;
+        const TReal arcsin = RoundedArctan(e / reference::Sqrt(1 - e * e));
+        o = RoundReal(cosine ? ReferencePi / 2 - arcsin : arcsin);
         return nullptr;
     });
 }
 
-// One function of one argument: its long double routine, where that hands the argument
+#if PLANE_REFERENCE_IS_THE_X87
+using TExact = __float128;
+#else
+using TExact = void;  // no exact values without libquadmath
+#endif
+
+// One function of one argument: its Extended routine, where that hands the argument
 // to quadruple precision, the exact value, and the engine's outcome and the reference.
 struct TElementary {
     const char* Name;
-    long double (*Ours)(double);
+    TReal (*Ours)(double);
     bool (*Delegated)(double);
-    __float128 (*Exact)(double);
+    TExact (*Exact)(double);
     TOutcome (*Engine)(double);
     TOutcome (*Reference)(double);
     std::vector<TRange> Ranges;
@@ -222,27 +225,35 @@ inline std::vector<double> LnEdges() {
     return v;
 }
 
-// Our long double routines, and where they hand the argument to quadruple precision.
-inline long double OurSin(double x) { return SinExtended(x); }
-inline long double OurCos(double x) { return CosExtended(x); }
-inline long double OurExp(double x) { return ExpExtended(x); }
-inline long double OurLn(double x) { return LnExtended(x); }
+// Our Extended routines, and where they hand the argument to quadruple precision.
+inline TReal OurSin(double x) { return reference::ToReal(SinExtended(x)); }
+inline TReal OurCos(double x) { return reference::ToReal(CosExtended(x)); }
+inline TReal OurExp(double x) { return reference::ToReal(ExpExtended(x)); }
+inline TReal OurLn(double x) { return reference::ToReal(LnExtended(x)); }
 
-inline long double OurTan(double x) {
-    long double s, c;
+inline TReal OurTan(double x) {
+    Extended s, c;
     SinCosExtended(x, s, c);
-    return s / c;
+    return reference::ToReal(s / c);
 }
 
 inline bool TrigDelegated(double x) { return !(std::fabs(x) < elementary::TrigReductionLimit); }
 inline bool ExpDelegated(double x) { return !(std::fabs(x) < elementary::ExpReductionLimit); }
 inline bool LnDelegated(double) { return false; }  // only below the normal doubles, which lie below Eps
 
+#if PLANE_REFERENCE_IS_THE_X87
 inline __float128 ExactSin(double x) { return sinq(x); }
 inline __float128 ExactCos(double x) { return cosq(x); }
 inline __float128 ExactTan(double x) { return tanq(x); }
 inline __float128 ExactExp(double x) { return expq(x); }
 inline __float128 ExactLn(double x) { return logq(x); }
+#else
+inline void ExactSin(double) {}
+inline void ExactCos(double) {}
+inline void ExactTan(double) {}
+inline void ExactExp(double) {}
+inline void ExactLn(double) {}
+#endif
 
 inline const std::vector<TElementary>& Elementaries() {
     const std::vector<TRange> trig = {{-0.7853981633974483, 0.7853981633974483},
@@ -282,6 +293,7 @@ inline const std::vector<TElementary>& Elementaries() {
     return functions;
 }
 
+#if PLANE_REFERENCE_IS_THE_X87
 // |v - exact| in units in the last place of long double at exact.
 inline double UlpError(long double v, __float128 exact) {
     if (exact == 0) return v == 0 ? 0 : INFINITY;
@@ -289,6 +301,7 @@ inline double UlpError(long double v, __float128 exact) {
     frexpq(exact, &e);
     return static_cast<double>(fabsq((static_cast<__float128>(v) - exact) / ldexpq(1, e - 64)));
 }
+#endif
 
 // What the measurements add up to.
 struct TTally {
@@ -304,6 +317,7 @@ struct TTally {
         if (!(engine == reference)) ++OffReference;
     }
 
+#if PLANE_REFERENCE_IS_THE_X87
     void AddAccuracy(double x, long double v, __float128 exact, bool delegated) {
         const double u = UlpError(v, exact);
         if (delegated)
@@ -312,6 +326,7 @@ struct TTally {
             MaxUlp = u, WorstArgument = x;
         if (static_cast<double>(v) != static_cast<double>(static_cast<long double>(exact))) ++OffCorrect;
     }
+#endif
 
     void Add(const TTally& t) {
         Count += t.Count, OffCorrect += t.OffCorrect, OffReference += t.OffReference;
@@ -322,9 +337,11 @@ struct TTally {
 
 // One argument of f: the routine's accuracy where its value is finite, and the agreement.
 inline void Measure(const TElementary& f, double x, TTally& tally) {
+#if PLANE_REFERENCE_IS_THE_X87
     const long double v = f.Ours(x);
     const __float128 exact = f.Exact(x);
     if (std::isfinite(v) && finiteq(exact)) tally.AddAccuracy(x, v, exact, f.Delegated(x));
+#endif
     tally.AddAgreement(f.Engine(x), f.Reference(x));
 }
 

@@ -3,24 +3,60 @@
 // power follows.
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
 #include "graph2d/engine/Engine.h"
+#include "tests/support/ReferenceArithmetic.h"
 
 namespace graph2d::testing {
 
 // x^n as the engine's loop forms it: n products, each rounded to a double.
 inline double RepeatedProduct(long n, double x) {
     double r = 1;
-    for (long k = 0; k < n; ++k) r = static_cast<double>(static_cast<long double>(r) * x);
+    for (long k = 0; k < n; ++k) r = static_cast<double>(reference::TReal(r) * x);
     return r;
 }
 
+#if defined(__cpp_lib_to_chars)
 inline std::string ShowNumber(double v) {
     char buffer[40];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
 }
+#else
+// As std::to_chars writes it, for a standard library without it (the web build's): the
+// fewest digits that read back as v, fixed unless scientific is shorter (a whole number
+// in fixed with all its digits).
+inline std::string ShowNumber(double v) {
+    char buffer[40];
+    if (!std::isfinite(v)) return std::string(buffer, std::snprintf(buffer, sizeof buffer, "%g", v));
+    int precision = 1;
+    while (precision < 17 &&
+           (std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, v), std::strtod(buffer, nullptr) != v))
+        ++precision;
+    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, v);
+    const std::string printed = buffer;
+    const std::size_t e = printed.find('e');
+    const bool negative = printed[0] == '-';
+    std::string digits = printed.substr(negative, e - negative);
+    if (digits.size() > 1) digits.erase(1, 1);  // the point
+    const int exponent = std::atoi(printed.c_str() + e + 1);
+    std::string scientific = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "e" +
+                             (exponent < 0 ? "-" : "+") + (std::abs(exponent) < 10 ? "0" : "") +
+                             std::to_string(std::abs(exponent));
+    std::string fixed;
+    if (exponent < 0)
+        fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    else if (static_cast<int>(digits.size()) <= exponent + 1)  // a whole number: all its digits
+        fixed = std::string(buffer, std::snprintf(buffer, sizeof buffer, "%.0f", std::fabs(v)));
+    else
+        fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    return (negative ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
+}
+#endif
 
 // Token text with the one-byte codes spelled as <199>, <200>, ...
 inline std::string ShowTokens(const std::string& tokens) {

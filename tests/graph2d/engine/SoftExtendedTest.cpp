@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,34 @@ TEST(SoftExtendedRules, ScalingPastTheRange) {
     EXPECT_TRUE(Same(Frexp(SmallestDenormal, e), Bits(Bias - 1, IntegerBit)));
     EXPECT_EQ(e, -16444);
 }
+
+// To nearest with ties to even, as frndint in the default rounding: halves to the even
+// neighbour, the sign of zero kept, and the largest values that still have a fraction.
+TEST(SoftExtendedRules, NearestIntegers) {
+    const std::pair<TSoftExtended, TSoftExtended> cases[] = {
+        {TSoftExtended(0.5), PlusZero},
+        {TSoftExtended(-0.5), MinusZero},
+        {TSoftExtended(0.75), One},
+        {TSoftExtended(0.25), PlusZero},
+        {TSoftExtended(1.5), Two},
+        {TSoftExtended(2.5), Two},
+        {TSoftExtended(-3.5), TSoftExtended(-4)},
+        {TSoftExtended(0.49999999999999994), PlusZero},
+        {SmallestDenormal, PlusZero},
+        {Bits(Bias + 62, IntegerBit | 1), Bits(Bias + 62, IntegerBit)},      // 2^62 + 1/2
+        {Bits(Bias + 62, IntegerBit | 3), Bits(Bias + 62, IntegerBit | 4)},  // 2^62 + 3/2
+        {Bits(Bias + 62, AllOnes), Bits(Bias + 63, IntegerBit)},             // 2^63 - 1/2: the carry into the exponent
+        {Bits(Bias + 63, AllOnes), Bits(Bias + 63, AllOnes)},                // no fraction left
+        {Infinity, Infinity},
+    };
+    for (const auto& [x, expected] : cases) EXPECT_TRUE(Same(NearbyInt(x), expected)) << Show(x);
+}
+
+// Every integer converts exactly and without a cast, as to long double; a long double
+// does not convert at all.
+static_assert(std::is_convertible_v<int, TSoftExtended> && std::is_convertible_v<std::uint64_t, TSoftExtended>);
+static_assert(!std::is_constructible_v<TSoftExtended, long double>);
+static_assert(TSoftExtended(std::uint64_t{0xFFFFFFFFFFFFFFFF}).Significand() == AllOnes);
 
 // The type computes at compile time too.
 static_assert(TSoftExtended(1.5) * 2 - 0.5 == TSoftExtended(2.5));
@@ -651,6 +680,8 @@ TEST(SoftExtended, IntegerConversionsMatchTheProcessor) {
         const auto m = static_cast<std::int32_t>(n);
         tally.Count(Same(TSoftExtended(n), Processor(static_cast<long double>(n))), [&] { return std::to_string(n); });
         tally.Count(Same(TSoftExtended(m), Processor(static_cast<long double>(m))), [&] { return std::to_string(m); });
+        tally.Count(Same(TSoftExtended(magnitude), Processor(static_cast<long double>(magnitude))),
+                    [&] { return std::to_string(magnitude); });
         const TSoftExtended x = Make(Coin(random), Bias + Between(random, -3, 62), Significand(random));
         const TSoftExtended y = Make(Coin(random), Bias + Between(random, -3, 30), Significand(random));
         tally.Count(x.ToInt64() == static_cast<std::int64_t>(Hardware(x)), [&] { return Show(x); });
@@ -669,7 +700,7 @@ TSoftExtended NearIntegers(TRandom& random) {
     return x;
 }
 
-// 2^20 values each for trunc, floor and ceil, and the classification and sign functions,
+// 2^20 values each for trunc, floor, ceil and nearbyint, and the classification and sign functions,
 // against the C library's long double functions and the processor's comparisons.
 TEST(SoftExtended, IntegralAndClassificationMatchTheLongDoubleFunctions) {
     TRandom random(0x1F100);
@@ -681,6 +712,7 @@ TEST(SoftExtended, IntegralAndClassificationMatchTheLongDoubleFunctions) {
         tally.Count(Same(Trunc(x), Processor(std::trunc(h))), describe);
         tally.Count(Same(Floor(x), Processor(std::floor(h))), describe);
         tally.Count(Same(Ceil(x), Processor(std::ceil(h))), describe);
+        tally.Count(Same(NearbyInt(x), Processor(std::nearbyint(h))), describe);
         const TSoftExtended y = Coin(random) ? AnyValue(random) : Edge(random);
         const long double k = Hardware(y);
         tally.Count(IsNan(y) == std::isnan(k) && IsInf(y) == std::isinf(k) && IsFinite(y) == std::isfinite(k) &&

@@ -2,6 +2,7 @@
 // own store for its scales, and bounds that are refused before anything changes.
 #include "graph2d/engine/Fault.h"
 #include "graph2d/plot/Mapping.h"
+#include "tests/support/ReferenceArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,8 @@ TEST(MappingTest, EachRoundingRuleOnHalvesAndAtTheEndsOf32Bits) {
 
 // A stand-in for nodrel's six-byte real: 40 significant bits, a half rounded away
 // from zero.
-double Keep40Bits(long double v) {
+double Keep40Bits(Extended x) {
+    const long double v = reference::ToReal(x);
     int e = 0;
     const long double m = std::frexp(v, &e);
     return static_cast<double>(std::ldexp(std::round(std::ldexp(m, 40)), e - 40));
