@@ -11,9 +11,10 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_BUILD_TESTS=ON -DPLANE_BUILD_BENCH=ON -DPLANE_ENGINE_ONLY=OFF -DPLANE_SANITIZE=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
-./scripts/package-check.sh build
 ./scripts/soft-extended-checks.sh
 ./scripts/web-engine-checks.sh
 ./scripts/web-checks.sh
+# After the site is built, so that the package is checked with the site it carries.
+./scripts/package-check.sh build
 ./scripts/engine-checks.sh
 ./scripts/sanitize-checks.sh

@@ -49,12 +49,18 @@ TEST_F(TesvikSharedPixels, TheLastFrameOfSinWithTwentySegments) {
             Start();
             Type(*panel, "EditSeg", "20");
             TShownDrawing last;
+            bool drawing = true;
+            // Each frame's picture as the program lets messages through; the look queued
+            // after the last frame is taken here, while what it refers to still lives.
             std::function<void()> look = [&] {
+                if (!drawing) return;
                 last = recorder.Shown(Draw2D->Image1->Bitmap);
                 platform.Then(look);
             };
             platform.Then(look);
             testing_support::Click(*panel, "Button1");
+            drawing = false;
+            platform.RunPending();
             EXPECT_TRUE(platform.Boxes.empty());
             return last;
         }));
