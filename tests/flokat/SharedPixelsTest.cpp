@@ -16,16 +16,7 @@ using testing_support::ScriptedPlatform;
 using testing_support::TShownDrawing;
 using testing_support::TTextRecorder;
 
-class FlokatSharedPixels : public ::testing::Test {
-protected:
-    void Start() {
-        panel.reset();
-        panel = std::make_unique<TControlPanel>();
-        panel->Show();
-    }
-    ScriptedPlatform platform;
-    std::unique_ptr<TControlPanel> panel;
-};
+using FlokatSharedPixels = testing_support::TFreshProgram<TControlPanel>;
 
 TEST_F(FlokatSharedPixels, StartUp) {
     EXPECT_TRUE(testing_support::MatchesSharedPixels("flokat-startup.pixels", "flokat as it starts: a white plot",

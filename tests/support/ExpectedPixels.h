@@ -7,11 +7,13 @@
 #include "graph2d/raster/Color.h"
 #include "graph2d/raster/TextPainter.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,5 +96,20 @@ private:
 // as its comment, and fails so that the run is repeated without it.
 ::testing::AssertionResult MatchesSharedPixels(const std::string& name, const std::string& description,
                                                const std::function<TShownDrawing(TTextRecorder&)>& drawAfresh);
+
+// A program's control window made afresh for each drawing, on the scripted platform,
+// with no box left from the last one.
+template <class TPanel>
+class TFreshProgram : public ::testing::Test {
+protected:
+    void Start() {
+        panel.reset();
+        platform.Boxes.clear();
+        panel = std::make_unique<TPanel>();
+        panel->Show();
+    }
+    ScriptedPlatform platform;
+    std::unique_ptr<TPanel> panel;
+};
 
 }  // namespace testing_support

@@ -30,10 +30,10 @@ public:
 
     std::string Root() const { return root_.string(); }
     std::string Path(const std::string& name) const { return (root_ / name).string(); }
-    // The names in the folder, hidden ones too, sorted.
-    std::vector<std::string> Listing() const {
+    // The names in the folder (or a folder in it), hidden ones too, sorted.
+    std::vector<std::string> Listing(const std::string& sub = "") const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(root_))
+        for (const auto& entry : std::filesystem::directory_iterator(root_ / sub))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;

@@ -18,17 +18,7 @@ using testing_support::TShownDrawing;
 using testing_support::TTextRecorder;
 using testing_support::Type;
 
-class TesvikSharedPixels : public ::testing::Test {
-protected:
-    void Start() {
-        panel.reset();
-        platform.Boxes.clear();
-        panel = std::make_unique<TControl_Panel>();
-        panel->Show();
-    }
-    ScriptedPlatform platform;
-    std::unique_ptr<TControl_Panel> panel;
-};
+using TesvikSharedPixels = testing_support::TFreshProgram<TControl_Panel>;
 
 TEST_F(TesvikSharedPixels, StartUp) {
     EXPECT_TRUE(testing_support::MatchesSharedPixels("tesvik-startup.pixels", "tesvik as it starts: a white plot",

@@ -16,17 +16,7 @@ using testing_support::ScriptedPlatform;
 using testing_support::TShownDrawing;
 using testing_support::TTextRecorder;
 
-class VintraSharedPixels : public ::testing::Test {
-protected:
-    void Start() {
-        panel.reset();
-        platform.Boxes.clear();
-        panel = std::make_unique<TControl_Panel>();
-        panel->Show();
-    }
-    ScriptedPlatform platform;
-    std::unique_ptr<TControl_Panel> panel;
-};
+using VintraSharedPixels = testing_support::TFreshProgram<TControl_Panel>;
 
 TEST_F(VintraSharedPixels, StartUp) {
     EXPECT_TRUE(testing_support::MatchesSharedPixels("vintra-startup.pixels", "vintra as it starts: a white plot",

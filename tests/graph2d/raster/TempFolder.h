@@ -1,8 +1,9 @@
 #pragma once
-// A fresh folder for the file tests, removed with all it holds; files read and written
-// whole; and Pillow, a reader of pictures unrelated to ours.
+// The file tests' folder, files read and written whole, and Pillow, a reader of
+// pictures unrelated to ours.
 
 #include "tests/support/Pixels.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <stdlib.h>
 
@@ -19,33 +20,8 @@
 
 namespace testing_support {
 
-class TTempFolder {
-public:
-    TTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "raster-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        root_ = pattern;
-    }
-    ~TTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    std::string Path(const std::string& name) const { return (root_ / name).string(); }
-    // The names in the folder (or a folder in it), hidden ones too, sorted.
-    std::vector<std::string> Listing(const std::string& sub = "") const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(root_ / sub))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    std::filesystem::path root_;
-};
+// The file tests' folder is the one every test uses.
+using TTempFolder = TScratchFolder;
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
