@@ -12,8 +12,9 @@ cd "$(dirname "$0")/.."
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_SOFT_EXTENDED=ON >/dev/null
 cmake --build build-web
-for program in lumora tesvik orbanel vintra nodrel flokat zitbel; do
-  wasm=$(stat -c %s "build-web/site/$program.wasm")
+for module in build-web/site/*.wasm; do
+  program=$(basename "$module" .wasm)
+  wasm=$(stat -c %s "$module")
   js=$(stat -c %s "build-web/site/$program.js")
   printf '%-8s %8d bytes (.wasm %d + .js %d)\n' "$program" $((wasm + js)) "$wasm" "$js"
 done

@@ -38,10 +38,13 @@ foreach(program IN LISTS PLANE_WEB_PROGRAMS)
   endif()
 endforeach()
 
-# The static site (build-web/site) and its archive, after the programs.
+# The static site (build-web/site) and its archive, after the programs; the site's script
+# takes their names joined by commas, a list being no one argument of a command.
+list(JOIN PLANE_WEB_PROGRAMS "," plane_web_program_names)
 add_custom_target(web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DBUILD=${CMAKE_BINARY_DIR}
-          -DSITE=${CMAKE_BINARY_DIR}/site -P ${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake
+          -DSITE=${CMAKE_BINARY_DIR}/site -DPROGRAMS=${plane_web_program_names}
+          -P ${CMAKE_CURRENT_LIST_DIR}/WebSite.cmake
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR} ${CMAKE_COMMAND} -E tar czf krivky-web.tar.gz site
   COMMENT "Assembling the site and krivky-web.tar.gz"
   VERBATIM)

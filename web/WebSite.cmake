@@ -1,5 +1,6 @@
 # Assembles the static site from the built programs: cmake -DSOURCE=<repository>
-# -DBUILD=<build folder> -DSITE=<site folder> -P WebSite.cmake
+# -DBUILD=<build folder> -DSITE=<site folder> -DPROGRAMS=<names, comma-separated>
+# -P WebSite.cmake
 #   index.html     the seven programs with their lines from the README's table, and the
 #                  repository's lessons, each opening its program with ?lesson=
 #   <program>.html one page per program, from program.html
@@ -7,7 +8,7 @@
 #   <program>.js <program>.wasm
 #   lessons/       the lessons the index links to
 cmake_minimum_required(VERSION 3.25)
-set(programs lumora tesvik orbanel vintra nodrel flokat zitbel)
+string(REPLACE "," ";" programs "${PROGRAMS}")
 set(czech_programs lumora tesvik orbanel vintra)
 set(web ${SOURCE}/graph2d/platform/web)
 

@@ -66,36 +66,19 @@ void ScriptedPlatform::ShowErrorBox(graph2d::TWindow*, const std::string& text) 
 
 void ScriptedPlatform::ShowFaultBox(const std::string& message) { Boxes.push_back({TShownBox::Fault, message}); }
 
-namespace {
-
-// The next scripted answer of a dialog; a dialog the script gave no answer for is an error.
-template <class TAnswer>
-TAnswer TakeAnswer(std::deque<TAnswer>& answers, const char* missing) {
-    if (answers.empty()) throw std::runtime_error(missing);
-    TAnswer answer = std::move(answers.front());
-    answers.pop_front();
-    return answer;
-}
-
-}  // namespace
-
 std::optional<graph2d::TColor> ScriptedPlatform::ChooseColor(graph2d::TWindow*, graph2d::TColor initial) {
     ColorDialogStarts.push_back(initial);
-    return TakeAnswer(colorAnswers_, "test script: the colour dialog has no answer");
+    return colorAnswers_.Take();
 }
 
-std::optional<std::string> ScriptedPlatform::ChooseSavePicture(graph2d::TWindow*) {
-    return TakeAnswer(saveAnswers_, "test script: the save dialog has no answer");
-}
+std::optional<std::string> ScriptedPlatform::ChooseSavePicture(graph2d::TWindow*) { return saveAnswers_.Take(); }
 
 std::optional<std::string> ScriptedPlatform::ChooseLessonFile(graph2d::TWindow*, bool save) {
     LessonDialogs.push_back(save);
-    return TakeAnswer(lessonAnswers_, "test script: the lesson dialog has no answer");
+    return lessonAnswers_.Take();
 }
 
-std::optional<std::string> ScriptedPlatform::ChooseSavePng(graph2d::TWindow*) {
-    return TakeAnswer(pngAnswers_, "test script: the PNG save dialog has no answer");
-}
+std::optional<std::string> ScriptedPlatform::ChooseSavePng(graph2d::TWindow*) { return pngAnswers_.Take(); }
 
 void ScriptedPlatform::Quit() { QuitRequested = true; }
 

@@ -7,6 +7,7 @@
 
 #include "graph2d/platform/Platform.h"
 #include "graph2d/platform/Widgets.h"
+#include "tests/support/DialogAnswers.h"
 
 #include <deque>
 #include <functional>
@@ -33,10 +34,10 @@ public:
     // The main loop comes round: the actions left run one after the other, with no
     // handler running, until none is left or the program has ended.
     void RunPending();
-    void AnswerColor(std::optional<graph2d::TColor> answer) { colorAnswers_.push_back(answer); }
-    void AnswerSavePicture(std::optional<std::string> answer) { saveAnswers_.push_back(answer); }
-    void AnswerLessonFile(std::optional<std::string> answer) { lessonAnswers_.push_back(answer); }
-    void AnswerSavePng(std::optional<std::string> answer) { pngAnswers_.push_back(answer); }
+    void AnswerColor(std::optional<graph2d::TColor> answer) { colorAnswers_.Push(answer); }
+    void AnswerSavePicture(std::optional<std::string> answer) { saveAnswers_.Push(answer); }
+    void AnswerLessonFile(std::optional<std::string> answer) { lessonAnswers_.Push(answer); }
+    void AnswerSavePng(std::optional<std::string> answer) { pngAnswers_.Push(answer); }
 
     std::vector<TShownBox> Boxes;
     int ProcessCount = 0;
@@ -85,10 +86,10 @@ public:
 private:
     void RunNext(bool waiting);
     std::deque<std::function<void()>> actions_;
-    std::deque<std::optional<graph2d::TColor>> colorAnswers_;
-    std::deque<std::optional<std::string>> saveAnswers_;
-    std::deque<std::optional<std::string>> lessonAnswers_;
-    std::deque<std::optional<std::string>> pngAnswers_;
+    TDialogAnswers<std::optional<graph2d::TColor>> colorAnswers_{"test script: the colour dialog has no answer"};
+    TDialogAnswers<std::optional<std::string>> saveAnswers_{"test script: the save dialog has no answer"};
+    TDialogAnswers<std::optional<std::string>> lessonAnswers_{"test script: the lesson dialog has no answer"};
+    TDialogAnswers<std::optional<std::string>> pngAnswers_{"test script: the PNG save dialog has no answer"};
 };
 
 // What a user does with the controls of a window, found by their names. Each fails

@@ -171,36 +171,79 @@ def lesson_from_address(page, program, form, lesson):
     check(compared > 0, f"{lesson}: no control of the lesson is an <input> or <select>")
 
 
+def enter(page, form, steps):
+    """Each step: a control's name, clicked, or (field, text), typed into the field."""
+    for step in steps:
+        if isinstance(step, str):
+            page.click(form, step)
+        else:
+            page.type(form, *step)
+
+
+def drawn_case(name, form, steps):
+    """After the steps the program is idle and shows the shared pixels named as the case
+    (program.what: program-what.pixels)."""
+
+    @case(name)
+    def drawn(page):
+        page.open(name.split(".")[0])
+        enter(page, form, steps)
+        page.wait_state("idle")
+        expect_pixels(page, name.replace(".", "-") + ".pixels")
+
+
+def error_case(name, form, steps, text):
+    """After the steps the engine's error box says text."""
+
+    @case(name)
+    def error_box(page):
+        page.open(name.split(".")[0])
+        enter(page, form, steps)
+        expect_box(page, "Error", text)
+
+
+def startup_case(program, windows, controls):
+    """At start the windows stand where the forms put them, the controls are the
+    elements named (controls: form -> expect_controls' list), the plot is shown at its
+    size, and it shows the shared start-up pixels."""
+
+    @case(f"{program}.startup")
+    def startup(page):
+        page.open(program)
+        expect_windows(page, windows)
+        for form, named in controls.items():
+            expect_controls(page, form, named)
+        expect_plot_size(page)
+        expect_pixels(page, f"{program}-startup.pixels")
+
+
+def lesson_cases(program, form, field_for_keys, lesson, edits):
+    """The program's cases of lessons: the round trip of the edits through Ctrl+S and
+    Ctrl+O, and the site's lesson from the address."""
+
+    @case(f"{program}.lesson_round_trip")
+    def round_trip(page):
+        page.open(program)
+        lesson_round_trip(page, program, form, field_for_keys, edits)
+
+    @case(f"{program}.lesson_address")
+    def from_address(page):
+        lesson_from_address(page, program, form, lesson)
+
+
 # -- lumora ----------------------------------------------------------------------------
 
 LUMORA = "Control_Panel"
 
 
-@case("lumora.startup")
-def lumora_startup(page):
-    page.open("lumora")
-    expect_windows(page, [(LUMORA, "Lumora", 1, 0), ("Form1", "Form1", 429, 0), ("Draw2D", "Lumora", 430, 61)])
-    expect_controls(page, LUMORA, [("ButtonF", "button", None), ("EditFce", "input", "text"),
-                                   ("CheckBox1", "input", "checkbox"), ("RadioButton1", "input", "radio")])
-    expect_controls(page, "Form1", [("ComboBox1", "select", None)])
-    expect_plot_size(page)
-    expect_pixels(page, "lumora-startup.pixels")
+startup_case("lumora", [(LUMORA, "Lumora", 1, 0), ("Form1", "Form1", 429, 0), ("Draw2D", "Lumora", 430, 61)],
+             {LUMORA: [("ButtonF", "button", None), ("EditFce", "input", "text"),
+                       ("CheckBox1", "input", "checkbox"), ("RadioButton1", "input", "radio")],
+              "Form1": [("ComboBox1", "select", None)]})
 
 
-@case("lumora.function")
-def lumora_function(page):
-    page.open("lumora")
-    page.click(LUMORA, "ButtonF")
-    page.wait_state("idle")
-    expect_pixels(page, "lumora-function.pixels")
-
-
-@case("lumora.implicit")
-def lumora_implicit(page):
-    page.open("lumora")
-    page.click(LUMORA, "Button0")
-    page.wait_state("idle")
-    expect_pixels(page, "lumora-implicit.pixels")
+drawn_case("lumora.function", LUMORA, ["ButtonF"])
+drawn_case("lumora.implicit", LUMORA, ["Button0"])
 
 
 def lumora_long_motion(page):
@@ -225,25 +268,15 @@ def lumora_konec(page):
 @case("lumora.error_box")
 def lumora_error_box(page):
     page.open("lumora")
-    page.type(LUMORA, "EditFce", "sqrt(2-x)")
-    page.click(LUMORA, "ButtonF")
+    enter(page, LUMORA, [("EditFce", "sqrt(2-x)"), "ButtonF"])
     expect_box(page, "Error", "Záporný argument odmocniny")
-    page.type(LUMORA, "EditFce", "2t")
-    page.click(LUMORA, "ButtonF")
+    enter(page, LUMORA, [("EditFce", "2t"), "ButtonF"])
     expect_box(page, "Error", "Chybný výraz")
 
 
-@case("lumora.lesson_round_trip")
-def lumora_lesson_round_trip(page):
-    page.open("lumora")
-    lesson_round_trip(page, "lumora", LUMORA, "EditFce",
-                      [("EditFce", "type", "x^3-k"), ("EditX1", "type", "-5"), ("Editk1", "type", "2"),
-                       ("CheckBox1", "click", "1"), ("RadioButton2", "click", "1")])
-
-
-@case("lumora.lesson_address")
-def lumora_lesson_address(page):
-    lesson_from_address(page, "lumora", LUMORA, "family-of-parabolas.lesson")
+lesson_cases("lumora", LUMORA, "EditFce", "family-of-parabolas.lesson",
+             [("EditFce", "type", "x^3-k"), ("EditX1", "type", "-5"), ("Editk1", "type", "2"),
+              ("CheckBox1", "click", "1"), ("RadioButton2", "click", "1")])
 
 
 # -- tesvik ----------------------------------------------------------------------------
@@ -251,23 +284,12 @@ def lumora_lesson_address(page):
 TESVIK = "Control_Panel"
 
 
-@case("tesvik.startup")
-def tesvik_startup(page):
-    page.open("tesvik")
-    expect_windows(page, [(TESVIK, "Derivace funkce", 5, 105), ("Draw2D", "2D Graphic Plane", 335, 102)])
-    expect_controls(page, TESVIK, [("Button1", "button", None), ("EditSeg", "input", "text"),
-                                   ("CheckBox1", "input", "checkbox")])
-    expect_plot_size(page)
-    expect_pixels(page, "tesvik-startup.pixels")
+startup_case("tesvik", [(TESVIK, "Derivace funkce", 5, 105), ("Draw2D", "2D Graphic Plane", 335, 102)],
+             {TESVIK: [("Button1", "button", None), ("EditSeg", "input", "text"),
+                       ("CheckBox1", "input", "checkbox")]})
 
 
-@case("tesvik.sin20")
-def tesvik_sin20(page):
-    page.open("tesvik")
-    page.type(TESVIK, "EditSeg", "20")
-    page.click(TESVIK, "Button1")
-    page.wait_state("idle")
-    expect_pixels(page, "tesvik-sin20.pixels")
+drawn_case("tesvik.sin20", TESVIK, [("EditSeg", "20"), "Button1"])
 
 
 @case("tesvik.konec")
@@ -276,25 +298,12 @@ def tesvik_konec(page):
     run_and_stop(page, TESVIK, "Button1", "Button2", "ended")
 
 
-@case("tesvik.error_box")
-def tesvik_error_box(page):
-    page.open("tesvik")
-    for field, text in (("EditFunction", "1/x"), ("EditX1", "-1"), ("EditX2", "1"), ("EditSeg", "2")):
-        page.type(TESVIK, field, text)
-    page.click(TESVIK, "Button1")
-    expect_box(page, "Error", "Dělení nulou")
+error_case("tesvik.error_box", TESVIK,
+           [("EditFunction", "1/x"), ("EditX1", "-1"), ("EditX2", "1"), ("EditSeg", "2"), "Button1"], "Dělení nulou")
 
 
-@case("tesvik.lesson_round_trip")
-def tesvik_lesson_round_trip(page):
-    page.open("tesvik")
-    lesson_round_trip(page, "tesvik", TESVIK, "EditFunction",
-                      [("EditFunction", "type", "x^2/3"), ("EditY2", "type", "4"), ("CheckBox1", "click", "0")])
-
-
-@case("tesvik.lesson_address")
-def tesvik_lesson_address(page):
-    lesson_from_address(page, "tesvik", TESVIK, "exponential.lesson")
+lesson_cases("tesvik", TESVIK, "EditFunction", "exponential.lesson",
+             [("EditFunction", "type", "x^2/3"), ("EditY2", "type", "4"), ("CheckBox1", "click", "0")])
 
 
 # -- orbanel ---------------------------------------------------------------------------
@@ -302,43 +311,18 @@ def tesvik_lesson_address(page):
 ORBANEL = "Control_Panel"
 
 
-@case("orbanel.startup")
-def orbanel_startup(page):
-    page.open("orbanel")
-    expect_windows(page, [(ORBANEL, "Control_Panel", 160, 52), ("Draw2D", "Polar Curve", 299, 100)])
-    expect_controls(page, ORBANEL, [("Button1", "button", None), ("EditEq", "input", "text"),
-                                    ("RadioButton2", "input", "radio"), ("CheckBox2", "input", "checkbox")])
-    expect_plot_size(page)
-    expect_pixels(page, "orbanel-startup.pixels")
+startup_case("orbanel", [(ORBANEL, "Control_Panel", 160, 52), ("Draw2D", "Polar Curve", 299, 100)],
+             {ORBANEL: [("Button1", "button", None), ("EditEq", "input", "text"),
+                        ("RadioButton2", "input", "radio"), ("CheckBox2", "input", "checkbox")]})
 
 
-@case("orbanel.ellipse")
-def orbanel_ellipse(page):
-    page.open("orbanel")
-    page.click(ORBANEL, "Button1")
-    page.wait_state("idle")
-    expect_pixels(page, "orbanel-ellipse.pixels")
+drawn_case("orbanel.ellipse", ORBANEL, ["Button1"])
+error_case("orbanel.error_box", ORBANEL, [("EditEq", "1/(t"), "Button1"], "Chybny vyraz")
 
 
-@case("orbanel.error_box")
-def orbanel_error_box(page):
-    page.open("orbanel")
-    page.type(ORBANEL, "EditEq", "1/(t")
-    page.click(ORBANEL, "Button1")
-    expect_box(page, "Error", "Chybny vyraz")
-
-
-@case("orbanel.lesson_round_trip")
-def orbanel_lesson_round_trip(page):
-    page.open("orbanel")
-    lesson_round_trip(page, "orbanel", ORBANEL, "EditEq",
-                      [("EditEq", "type", "1+cos(t)"), ("EditSeg", "type", "300"), ("RadioButton3", "click", "1"),
-                       ("CheckBox2", "click", "1")])
-
-
-@case("orbanel.lesson_address")
-def orbanel_lesson_address(page):
-    lesson_from_address(page, "orbanel", ORBANEL, "cardioid.lesson")
+lesson_cases("orbanel", ORBANEL, "EditEq", "cardioid.lesson",
+             [("EditEq", "type", "1+cos(t)"), ("EditSeg", "type", "300"), ("RadioButton3", "click", "1"),
+              ("CheckBox2", "click", "1")])
 
 
 # -- vintra ----------------------------------------------------------------------------
@@ -346,47 +330,21 @@ def orbanel_lesson_address(page):
 VINTRA = "Control_Panel"
 
 
-@case("vintra.startup")
-def vintra_startup(page):
-    page.open("vintra")
-    expect_windows(page, [(VINTRA, "Control_Panel", 7, 8), ("Draw2D", "Parametric Curve", 327, 6)])
-    expect_controls(page, VINTRA, [("Button1", "button", None), ("EditEq1", "input", "text"),
-                                   ("RadioButton4", "input", "radio"), ("CheckBox1", "input", "checkbox")])
-    expect_plot_size(page)
-    expect_pixels(page, "vintra-startup.pixels")
+startup_case("vintra", [(VINTRA, "Control_Panel", 7, 8), ("Draw2D", "Parametric Curve", 327, 6)],
+             {VINTRA: [("Button1", "button", None), ("EditEq1", "input", "text"),
+                       ("RadioButton4", "input", "radio"), ("CheckBox1", "input", "checkbox")]})
 
 
-@case("vintra.throw30")
-def vintra_throw30(page):
-    page.open("vintra")
-    page.click(VINTRA, "RadioButton2")
-    page.type(VINTRA, "EditSeg", "30")
-    page.click(VINTRA, "Button1")
-    page.wait_state("idle")
-    expect_pixels(page, "vintra-throw30.pixels")
+drawn_case("vintra.throw30", VINTRA, ["RadioButton2", ("EditSeg", "30"), "Button1"])
 
 
 # t = -20, -19, ... meets the folium's pole at t = -1 exactly only if every step adds as
 # the desktop adds.
-@case("vintra.error_box")
-def vintra_error_box(page):
-    page.open("vintra")
-    page.click(VINTRA, "RadioButton3")
-    page.type(VINTRA, "EditSeg", "40")
-    page.click(VINTRA, "Button1")
-    expect_box(page, "Error", "Dělení nulou")
+error_case("vintra.error_box", VINTRA, ["RadioButton3", ("EditSeg", "40"), "Button1"], "Dělení nulou")
 
 
-@case("vintra.lesson_round_trip")
-def vintra_lesson_round_trip(page):
-    page.open("vintra")
-    lesson_round_trip(page, "vintra", VINTRA, "EditEq1",
-                      [("EditEq1", "type", "2*cos(3*t)"), ("EditT2", "type", "pi"), ("CheckBox2", "click", "1")])
-
-
-@case("vintra.lesson_address")
-def vintra_lesson_address(page):
-    lesson_from_address(page, "vintra", VINTRA, "lissajous.lesson")
+lesson_cases("vintra", VINTRA, "EditEq1", "lissajous.lesson",
+             [("EditEq1", "type", "2*cos(3*t)"), ("EditT2", "type", "pi"), ("CheckBox2", "click", "1")])
 
 
 # -- nodrel ----------------------------------------------------------------------------
@@ -394,13 +352,19 @@ def vintra_lesson_address(page):
 NODREL = "Control_Panel"
 
 
-@case("nodrel.startup")
-def nodrel_startup(page):
+startup_case("nodrel", [(NODREL, "Control Panel", 85, 91), ("Draw2D", "Interpolation", 311, 91)],
+             {NODREL: [("Button2", "button", None), ("Button3", "button", None)]})
+
+
+# The plot window's client area is the 500 x 500 plot; its designed frame adds 4 pixels
+# on the left, right and bottom and a title bar of 23.
+@case("nodrel.frame")
+def nodrel_frame(page):
     page.open("nodrel")
-    expect_windows(page, [(NODREL, "Control Panel", 85, 91), ("Draw2D", "Interpolation", 311, 91)])
-    expect_controls(page, NODREL, [("Button2", "button", None), ("Button3", "button", None)])
-    expect_plot_size(page)
-    expect_pixels(page, "nodrel-startup.pixels")
+    plot = [w for w in page.windows() if w["form"] == "Draw2D"]
+    check(len(plot) == 1, f"the page has {len(plot)} plot windows")
+    size = (round(plot[0]["width"]), round(plot[0]["height"]))
+    check(size == (508, 527), f"the plot window is {size[0]} x {size[1]} with its frame, not 508 x 527")
 
 
 @case("nodrel.parabola")
@@ -429,11 +393,7 @@ def nodrel_zoom2(page):
     expect_pixels(page, "nodrel-parabola.pixels")
 
 
-@case("nodrel.error_box")
-def nodrel_error_box(page):
-    page.open("nodrel")
-    page.click(NODREL, "Button2")
-    expect_box(page, "Error", "Set Points by Mouse!")
+error_case("nodrel.error_box", NODREL, ["Button2"], "Set Points by Mouse!")
 
 
 # The lesson holds only the curve's colour: one press, and "Draw" draws the line through
@@ -458,13 +418,8 @@ def nodrel_lesson_address(page):
 FLOKAT = "ControlPanel"
 
 
-@case("flokat.startup")
-def flokat_startup(page):
-    page.open("flokat")
-    expect_windows(page, [(FLOKAT, "Control Panel", 4, 2), ("Draw2D", "2D - Curves", 3, 117)])
-    expect_controls(page, FLOKAT, [("Button1", "button", None), ("Button3", "button", None)])
-    expect_plot_size(page)
-    expect_pixels(page, "flokat-startup.pixels")
+startup_case("flokat", [(FLOKAT, "Control Panel", 4, 2), ("Draw2D", "2D - Curves", 3, 117)],
+             {FLOKAT: [("Button1", "button", None), ("Button3", "button", None)]})
 
 
 @case("flokat.step4")
@@ -495,13 +450,8 @@ def flokat_exit(page):
 ZITBEL = "Form1"
 
 
-@case("zitbel.startup")
-def zitbel_startup(page):
-    page.open("zitbel")
-    expect_windows(page, [(ZITBEL, "Control", 108, 51), ("Draw2D", "Brown motion", 250, 45)])
-    expect_controls(page, ZITBEL, [("Button1", "button", None), ("Button2", "button", None)])
-    expect_plot_size(page)
-    expect_pixels(page, "zitbel-startup.pixels")
+startup_case("zitbel", [(ZITBEL, "Control", 108, 51), ("Draw2D", "Brown motion", 250, 45)],
+             {ZITBEL: [("Button1", "button", None), ("Button2", "button", None)]})
 
 
 # The animation draws a frame per display refresh; the canvas is read as the page paints

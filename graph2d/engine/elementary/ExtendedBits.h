@@ -23,6 +23,7 @@ struct TExtendedBits {
 inline constexpr std::uint16_t ExtendedExponentMask = 0x7FFF;
 inline constexpr std::uint16_t ExtendedSignBit = 0x8000;
 inline constexpr std::uint64_t ExtendedIntegerBit = 0x8000000000000000u;
+inline constexpr std::uint64_t ExtendedQuietBit = 0x4000000000000000u;  // of a NaN
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 // Here long double is the x87 format itself: its first ten bytes are these fields.

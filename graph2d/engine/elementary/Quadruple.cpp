@@ -4,10 +4,9 @@
 
 // GCC's native build takes libquadmath. Where it is missing (the web build), another
 // compiler builds the engine (clang, for fuzzing) or Extended is the software type, the
-// portable slow path gives the same values in plain integer arithmetic;
-// PLANE_PORTABLE_QUADRUPLE asks for it anywhere.
-#if defined(PLANE_PORTABLE_QUADRUPLE) || defined(PLANE_SOFT_EXTENDED) || defined(__clang__) || !defined(__GNUC__)
-#define PLANE_QUADRUPLE_IN_INTEGERS 1
+// portable slow path gives the same values in plain integer arithmetic: the build
+// defines PLANE_PORTABLE_QUADRUPLE for those, and anywhere it is asked for.
+#if defined(PLANE_PORTABLE_QUADRUPLE)
 #include "graph2d/engine/elementary/WideFloat.h"
 #else
 // libquadmath's functions, declared here: its header lies in GCC's own include folder.
@@ -25,7 +24,7 @@ __float128 powq(__float128, __float128) noexcept;
 namespace graph2d::elementary {
 
 namespace {
-#if PLANE_QUADRUPLE_IN_INTEGERS
+#if defined(PLANE_PORTABLE_QUADRUPLE)
 // The values come as the x87 format's bits, which either Extended takes as they are.
 inline Extended Rounded(TExtendedBits bits) { return ExtendedFromBits(bits); }
 

@@ -31,10 +31,7 @@
 #include <utility>
 
 #include "graph2d/engine/elementary/BitCast.h"
-#if defined(__x86_64__)
-#include <cfloat>
-#include <cstring>
-#endif
+#include "graph2d/engine/elementary/ExtendedBits.h"
 
 namespace graph2d {
 
@@ -44,11 +41,11 @@ namespace extended80 {
 
 using TUint128 = unsigned __int128;
 
-inline constexpr std::uint16_t SignMask = 0x8000;
-inline constexpr int ExponentMask = 0x7FFF;
+using elementary::ExtendedExponentMask;
+using elementary::ExtendedIntegerBit;
+using elementary::ExtendedQuietBit;
+using elementary::ExtendedSignBit;
 inline constexpr int Bias = 16383;
-inline constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t QuietBit = std::uint64_t{1} << 62;
 
 constexpr TSoftExtended Add(TSoftExtended a, TSoftExtended b, bool subtract);
 constexpr TSoftExtended Multiply(TSoftExtended a, TSoftExtended b);
@@ -92,7 +89,9 @@ public:
         return fits ? static_cast<std::int32_t>(n) : std::numeric_limits<std::int32_t>::min();
     }
 
-    constexpr TSoftExtended operator-() const { return FromBits(signExponent_ ^ extended80::SignMask, significand_); }
+    constexpr TSoftExtended operator-() const {
+        return FromBits(signExponent_ ^ elementary::ExtendedSignBit, significand_);
+    }
     constexpr TSoftExtended& operator+=(TSoftExtended b) { return *this = extended80::Add(*this, b, false); }
     constexpr TSoftExtended& operator-=(TSoftExtended b) { return *this = extended80::Add(*this, b, true); }
     constexpr TSoftExtended& operator*=(TSoftExtended b) { return *this = extended80::Multiply(*this, b); }
@@ -119,33 +118,33 @@ namespace extended80 {
 // How the x87 reads an encoding.
 enum class EKind : std::uint8_t { Zero, Finite, Infinite, Nan, Invalid };
 
-constexpr int FieldOf(TSoftExtended x) { return x.SignExponent() & ExponentMask; }
-constexpr bool NegativeOf(TSoftExtended x) { return (x.SignExponent() & SignMask) != 0; }
-constexpr std::uint16_t SignField(bool negative) { return negative ? SignMask : 0; }
+constexpr int FieldOf(TSoftExtended x) { return x.SignExponent() & ExtendedExponentMask; }
+constexpr bool NegativeOf(TSoftExtended x) { return (x.SignExponent() & ExtendedSignBit) != 0; }
+constexpr std::uint16_t SignField(bool negative) { return negative ? ExtendedSignBit : 0; }
 
 constexpr EKind KindOf(TSoftExtended x) {
     const int field = FieldOf(x);
     const std::uint64_t s = x.Significand();
     if (field == 0) return s == 0 ? EKind::Zero : EKind::Finite;
-    if (!(s & IntegerBit)) return EKind::Invalid;
-    if (field != ExponentMask) return EKind::Finite;
-    return s == IntegerBit ? EKind::Infinite : EKind::Nan;
+    if (!(s & ExtendedIntegerBit)) return EKind::Invalid;
+    if (field != ExtendedExponentMask) return EKind::Finite;
+    return s == ExtendedIntegerBit ? EKind::Infinite : EKind::Nan;
 }
 
 // A zero or a finite number: what the arithmetic's fast path takes.
 constexpr bool IsOrdinary(TSoftExtended x) {
     const int field = FieldOf(x);
-    return field == 0 || (field != ExponentMask && (x.Significand() & IntegerBit));
+    return field == 0 || (field != ExtendedExponentMask && (x.Significand() & ExtendedIntegerBit));
 }
 
 constexpr TSoftExtended Zero(bool negative) { return TSoftExtended::FromBits(SignField(negative), 0); }
 constexpr TSoftExtended Infinity(bool negative) {
-    return TSoftExtended::FromBits(SignField(negative) | ExponentMask, IntegerBit);
+    return TSoftExtended::FromBits(SignField(negative) | ExtendedExponentMask, ExtendedIntegerBit);
 }
 // The "real indefinite": what an invalid operation answers.
-constexpr TSoftExtended DefaultNan() { return TSoftExtended::FromBits(0xFFFF, IntegerBit | QuietBit); }
+constexpr TSoftExtended DefaultNan() { return TSoftExtended::FromBits(0xFFFF, ExtendedIntegerBit | ExtendedQuietBit); }
 constexpr TSoftExtended Quiet(TSoftExtended x) {
-    return TSoftExtended::FromBits(x.SignExponent(), x.Significand() | QuietBit);
+    return TSoftExtended::FromBits(x.SignExponent(), x.Significand() | ExtendedQuietBit);
 }
 
 // The x87's choice between NaN operands: the larger significand (so a quiet NaN before a
@@ -210,13 +209,13 @@ constexpr TSoftExtended Round(bool negative, int exponent, TUint128 m) {
     constexpr std::uint64_t Half = std::uint64_t{1} << 63;
     if (rest > Half || (rest == Half && (significand & 1))) {
         if (++significand == 0) {  // carried out of the significand
-            significand = IntegerBit;
+            significand = ExtendedIntegerBit;
             ++exponent;
-        } else if (exponent == 0 && significand == IntegerBit) {  // up to the smallest normal
+        } else if (exponent == 0 && significand == ExtendedIntegerBit) {  // up to the smallest normal
             exponent = 1;
         }
     }
-    if (exponent >= ExponentMask) return Infinity(negative);
+    if (exponent >= ExtendedExponentMask) return Infinity(negative);
     return TSoftExtended::FromBits(SignField(negative) | exponent, significand);
 }
 
@@ -326,7 +325,7 @@ inline TSoftExtended Sqrt(TSoftExtended x) {
     const std::uint64_t s = IntegerSqrt(m);
     const TUint128 r = m - TUint128{s} * s;
     // The root is never s + 1/2 exactly: it lies above that when r > s.
-    const TUint128 rounding = (TUint128{s} << 64) | (r > s ? IntegerBit : 0) | (r != 0);
+    const TUint128 rounding = (TUint128{s} << 64) | (r > s ? ExtendedIntegerBit : 0) | (r != 0);
     return Round(false, half + Bias + 63, rounding);
 }
 
@@ -361,8 +360,10 @@ constexpr TSoftExtended FromDouble(double x) {
     const int field = static_cast<int>(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & DoubleFraction;
     if (field == 0x7FF)  // a signalling NaN loads quiet
-        return TSoftExtended::FromBits(sign | ExponentMask, IntegerBit | (fraction << 11) | (fraction ? QuietBit : 0));
-    if (field != 0) return TSoftExtended::FromBits(sign | (field - DoubleBias + Bias), IntegerBit | (fraction << 11));
+        return TSoftExtended::FromBits(sign | ExtendedExponentMask,
+                                       ExtendedIntegerBit | (fraction << 11) | (fraction ? ExtendedQuietBit : 0));
+    if (field != 0)
+        return TSoftExtended::FromBits(sign | (field - DoubleBias + Bias), ExtendedIntegerBit | (fraction << 11));
     if (fraction == 0) return TSoftExtended::FromBits(sign, 0);
     // A subnormal double is a normal number here: fraction * 2^-1074, its top bit moved up.
     const int shift = std::countl_zero(fraction);
@@ -452,12 +453,13 @@ constexpr TSoftExtended Integral(TSoftExtended x, EDirection direction) {
     const bool away = direction == EDirection::NearestEven ? rest > half || (rest == half && odd)
                       : direction == EDirection::Up        ? !u.Negative
                                                            : direction == EDirection::Down && u.Negative;
-    if (e < 0) return away ? TSoftExtended::FromBits(SignField(u.Negative) | Bias, IntegerBit) : Zero(u.Negative);
+    if (e < 0)
+        return away ? TSoftExtended::FromBits(SignField(u.Negative) | Bias, ExtendedIntegerBit) : Zero(u.Negative);
     if (rest == 0) return x;
     std::uint64_t significand = u.Significand & ~fraction;
     int field = u.Exponent;
     if (away && (significand += fraction + 1) == 0) {
-        significand = IntegerBit;
+        significand = ExtendedIntegerBit;
         ++field;
     }
     return TSoftExtended::FromBits(SignField(u.Negative) | field, significand);
@@ -467,7 +469,7 @@ constexpr TSoftExtended Integral(TSoftExtended x, EDirection direction) {
 
 inline TSoftExtended Sqrt(TSoftExtended x) { return extended80::Sqrt(x); }
 constexpr TSoftExtended Fabs(TSoftExtended x) {
-    return TSoftExtended::FromBits(x.SignExponent() & extended80::ExponentMask, x.Significand());
+    return TSoftExtended::FromBits(x.SignExponent() & elementary::ExtendedExponentMask, x.Significand());
 }
 constexpr TSoftExtended Trunc(TSoftExtended x) { return extended80::Integral(x, extended80::EDirection::TowardZero); }
 constexpr TSoftExtended Floor(TSoftExtended x) { return extended80::Integral(x, extended80::EDirection::Down); }
@@ -514,25 +516,15 @@ constexpr TSoftExtended Frexp(TSoftExtended x, int& exponent) {
     return TSoftExtended::FromBits(SignField(u.Negative) | (Bias - 1), u.Significand);
 }
 
-#if defined(__x86_64__)
-static_assert(LDBL_MANT_DIG == 64, "long double is the x87 extended format here");
-
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 // The processor's own long double, bit for bit: for checking us against it.
 inline long double ToLongDouble(TSoftExtended x) {
-    long double r = 0;
-    const std::uint64_t significand = x.Significand();
-    const std::uint16_t signExponent = x.SignExponent();
-    std::memcpy(&r, &significand, sizeof significand);
-    std::memcpy(reinterpret_cast<char*>(&r) + sizeof significand, &signExponent, sizeof signExponent);
-    return r;
+    return elementary::ToLongDouble({x.Significand(), x.SignExponent()});
 }
 
 inline TSoftExtended FromLongDouble(long double x) {
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, &x, sizeof significand);
-    std::memcpy(&signExponent, reinterpret_cast<const char*>(&x) + sizeof significand, sizeof signExponent);
-    return TSoftExtended::FromBits(signExponent, significand);
+    const elementary::TExtendedBits bits = elementary::FromLongDouble(x);
+    return TSoftExtended::FromBits(bits.SignExponent, bits.Significand);
 }
 #endif
 

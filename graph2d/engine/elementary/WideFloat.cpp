@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
+#include "graph2d/engine/elementary/BitCast.h"
 #include "graph2d/engine/elementary/WideFloatTables.h"
 
 // Numbers of N 64-bit limbs with a binary exponent, truncating after every operation.
@@ -32,24 +32,9 @@ constexpr std::int64_t QuadrupleLeastUnit = -16494;
 constexpr std::int64_t ExtendedLeastUnit = -16445;
 constexpr std::int64_t ExtendedBias = 16383;
 
-// Through memory rather than std::bit_cast, which older standard libraries of the web
-// toolchain lack.
-std::uint64_t BitsOf(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return bits;
-}
-
-double DoubleOf(std::uint64_t bits) {
-    double x;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-
 constexpr TExtendedBits ExtendedOne{ExtendedIntegerBit, 0x3FFF};
 // The NaN that the soft-float behind libquadmath makes of an invalid operation.
 constexpr TExtendedBits DefaultNaN{0xC000000000000000u, 0xFFFF};
-constexpr TLimb QuietBit = 0x4000000000000000u;
 
 constexpr TExtendedBits Infinity(bool negative) {
     return {ExtendedIntegerBit, static_cast<std::uint16_t>(ExtendedExponentMask | (negative ? ExtendedSignBit : 0))};
@@ -58,10 +43,13 @@ constexpr TExtendedBits Zero(bool negative) { return {0, static_cast<std::uint16
 
 // A double NaN as libquadmath hands it on: quiet, with its sign and payload.
 TExtendedBits QuietNaN(double x) {
-    const std::uint64_t bits = BitsOf(x);
-    return {ExtendedIntegerBit | QuietBit | (bits << 11), static_cast<std::uint16_t>(bits >> 63 ? 0xFFFF : 0x7FFF)};
+    const std::uint64_t bits = BitCast<std::uint64_t>(x);
+    return {ExtendedIntegerBit | ExtendedQuietBit | (bits << 11),
+            static_cast<std::uint16_t>(bits >> 63 ? 0xFFFF : 0x7FFF)};
 }
-TExtendedBits QuietNaN(TExtendedBits x) { return {x.Significand | ExtendedIntegerBit | QuietBit, x.SignExponent}; }
+TExtendedBits QuietNaN(TExtendedBits x) {
+    return {x.Significand | ExtendedIntegerBit | ExtendedQuietBit, x.SignExponent};
+}
 
 // ---- Limb arrays, least significant limb first ----
 
@@ -182,7 +170,7 @@ TWide<N> FromSigned(std::int64_t v) {
 // Exact, for finite doubles.
 template <int N>
 TWide<N> FromDouble(double x) {
-    const std::uint64_t bits = BitsOf(x);
+    const std::uint64_t bits = BitCast<std::uint64_t>(x);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
     TWide<N> w = FromUnsigned<N>(biased ? fraction | (1ull << 52) : fraction);
@@ -239,7 +227,7 @@ double Approximate(const TWide<N>& a) {
     if (a.IsZero() || a.Exponent < -900) return 0;
     if (a.Exponent > 900) return 0x1p900;
     const std::uint64_t power = static_cast<std::uint64_t>(a.Exponent - 53 + 1023) << 52;
-    return static_cast<double>(a.Limb[N - 1] >> 11) * DoubleOf(power);
+    return static_cast<double>(a.Limb[N - 1] >> 11) * BitCast<double>(power);
 }
 
 template <int N>
@@ -556,7 +544,7 @@ TLimb TwoOverPiWindow(std::int64_t offset) {
 template <int N>
 TReduction<N> Reduce(double ax) {
     constexpr int K = N + 2;
-    const std::uint64_t bits = BitsOf(ax);
+    const std::uint64_t bits = BitCast<std::uint64_t>(ax);
     const TLimb mantissa = (bits & 0xFFFFFFFFFFFFFu) | (1ull << 52);
     const std::int64_t e = static_cast<std::int64_t>(bits >> 52) - 1075;
     const std::int64_t first = std::max<std::int64_t>(1, e - 1);  // bit of 2/pi, from 1
@@ -616,7 +604,7 @@ struct TSinCosApprox {
 
 template <int N>
 TSinCosApprox<N> SinCosKernel(double x) {
-    const double ax = DoubleOf(BitsOf(x) & 0x7FFFFFFFFFFFFFFFu);
+    const double ax = BitCast<double>(BitCast<std::uint64_t>(x) & 0x7FFFFFFFFFFFFFFFu);
     TWide<N> r;
     int bits = 64 * N;
     unsigned quadrant = 0;
@@ -725,7 +713,7 @@ TExtendedBits ExpWide(TExtendedBits x) {
 TExtendedBits SinWide(double x) {
     if (x != x) return QuietNaN(x);
     if (x - x != 0) return DefaultNaN;
-    if (x == 0) return Zero(BitsOf(x) >> 63);
+    if (x == 0) return Zero(BitCast<std::uint64_t>(x) >> 63);
     return Decide([x]<int N>() { return SinCosKernel<N>(x).Sin; });
 }
 
@@ -766,7 +754,7 @@ TExtendedBits ArctanWide(TExtendedBits x) {
 TExtendedBits IntPowerWide(double x, std::uint32_t n) {
     if (n == 0) return ExtendedOne;
     if (x != x) return QuietNaN(x);
-    const bool negative = BitsOf(x) >> 63 && (n & 1u);
+    const bool negative = BitCast<std::uint64_t>(x) >> 63 && (n & 1u);
     if (x == 0) return Zero(negative);
     if (x - x != 0) return Infinity(negative);
     return Decide([x, n]<int N>() { return IntPowerKernel<N>(x, n); });

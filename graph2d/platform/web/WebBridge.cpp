@@ -23,7 +23,7 @@ EM_JS(void, kit_checked, (int id, int checked), { Kit.checked(id, checked); });
 EM_JS(void, kit_items, (int id, const char* items, const char* placeholder, int editable), {
     Kit.items(id, UTF8ToString(items), UTF8ToString(placeholder), editable);
 });
-EM_JS(void, kit_current, (int id, int index, const char* text), { Kit.current(id, index, UTF8ToString(text)); });
+EM_JS(void, kit_current, (int id, int index), { Kit.current(id, index); });
 EM_JS(void, kit_visible, (int id, int visible), { Kit.visible(id, visible); });
 EM_JS(void, kit_background, (int id, int rgb), { Kit.background(id, rgb); });
 EM_JS(void, kit_style, (int id, int style), { Kit.style(id, style); });

@@ -50,7 +50,7 @@ void kit_font(int id, const char* face, int pixelHeight, int italic, int bold);
 void kit_text(int id, const char* text);
 void kit_checked(int id, int checked);
 void kit_items(int id, const char* items, const char* placeholder, int editable);
-void kit_current(int id, int index, const char* text);
+void kit_current(int id, int index);
 void kit_visible(int id, int visible);
 void kit_background(int id, int rgb);
 void kit_style(int id, int style);

@@ -82,21 +82,30 @@ void TWebPeer::Update(TAspect aspect) {
                 kit_cursor(id_, static_cast<const TImage&>(model_).Cursor() == TCursor::Cross);
             return;
         case TAspect::Style:
-            if (kind == TWidgetKind::Window) kit_style(id_, static_cast<int>(static_cast<TWindow&>(model_).Style()));
-            return;
+            if (kind != TWidgetKind::Window) return;
+            kit_style(id_, static_cast<int>(static_cast<TWindow&>(model_).Style()));
+            return ApplyGeometry();  // the outer rectangle has the frame or not
         case TAspect::Shortcuts:
             return ApplyShortcuts();
     }
 }
 
+// A window is placed by its designed outer rectangle; the page lays its frame out inside.
 void TWebPeer::ApplyGeometry() {
-    const TRect& r = model_.Geometry();
+    const TRect r = model_.Kind() == TWidgetKind::Window ? static_cast<const TWindow&>(model_).DesignedOuterRect()
+                                                         : model_.Geometry();
     if (model_.Kind() == TWidgetKind::Label) {
         const auto& label = static_cast<const TLabel&>(model_);
         kit_align(id_, static_cast<int>(label.Align()), label.Overhangs());
     }
-    kit_geometry(id_, r.Left, r.Top, std::max(r.Width, 0), std::max(r.Height, 0));
-    if (model_.Kind() == TWidgetKind::Image) toolkit_.MarkDirty(id_);  // a canvas of another size starts blank
+    const int width = std::max(r.Width, 0), height = std::max(r.Height, 0);
+    kit_geometry(id_, r.Left, r.Top, width, height);
+    // A canvas of another size starts blank; a move keeps its pixels.
+    if (model_.Kind() == TWidgetKind::Image && (width != canvasWidth_ || height != canvasHeight_)) {
+        canvasWidth_ = width;
+        canvasHeight_ = height;
+        toolkit_.MarkDirty(id_);
+    }
 }
 
 void TWebPeer::ApplyText() {
@@ -133,7 +142,7 @@ void TWebPeer::ApplyItems() {
 void TWebPeer::ApplyCurrent() {
     if (model_.Kind() != TWidgetKind::ComboBox) return;
     const auto& combo = static_cast<const TComboBox&>(model_);
-    kit_current(id_, combo.CurrentIndex(), combo.CurrentText().c_str());
+    kit_current(id_, combo.CurrentIndex());
 }
 
 // A label takes its text's size, a tool tip its caption's with its margins and box; the

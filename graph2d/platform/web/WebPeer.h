@@ -38,7 +38,8 @@ private:
     TWebToolkit& toolkit_;
     TWidget& model_;
     int id_;
-    std::vector<std::uint8_t> rgba_;  // an image's pixels as last sent
+    std::vector<std::uint8_t> rgba_;            // an image's pixels as last sent
+    int canvasWidth_ = -1, canvasHeight_ = -1;  // an image's canvas as last sized
 };
 
 }  // namespace graph2d

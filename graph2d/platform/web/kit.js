@@ -16,7 +16,8 @@ var Kit = (() => {
     CLOSE = 8, SHORTCUT = 9, PLACED = 10;
   // A window's style, as TWindow::TStyle numbers it.
   const FRAMED = 0, TOOLTIP = 2;
-  // The designed frame of a framed window: a title bar of 23 pixels, 4 on the other sides.
+  // How a framed window's designed frame (its outer rectangle less the client area, as
+  // the program places it) is laid out: a title bar of 23 pixels, 4 on the other sides.
   const TITLE = 23, BORDER = 4;
   // The longest lesson the kit reads, and one byte more, so that it knows a longer one.
   const LESSON_BYTES = (1 << 20) + 1;
@@ -197,21 +198,19 @@ var Kit = (() => {
     w.node.style.zIndex = ++topLayer;
   }
 
+  // A window's geometry is its outer rectangle; the client area is inside its frame.
   function placeWindow(w) {
     const g = w.geometry, n = w.node;
-    n.style.left = g[0] + "px";
-    n.style.top = g[1] + "px";
-    if (w.style === FRAMED) {
-      n.style.width = g[2] + 2 * BORDER + "px";
-      n.style.height = g[3] + TITLE + BORDER + "px";
-      Object.assign(w.client.style, { left: BORDER + "px", top: TITLE + "px" });
-    } else {
-      n.style.width = g[2] + "px";
-      n.style.height = g[3] + "px";
-      Object.assign(w.client.style, { left: "0px", top: "0px" });
-    }
-    w.client.style.width = g[2] + "px";
-    w.client.style.height = g[3] + "px";
+    const framed = w.style === FRAMED;
+    const left = framed ? BORDER : 0, top = framed ? TITLE : 0;
+    const right = framed ? BORDER : 0, bottom = framed ? BORDER : 0;
+    Object.assign(n.style, { left: g[0] + "px", top: g[1] + "px", width: g[2] + "px", height: g[3] + "px" });
+    Object.assign(w.client.style, {
+      left: left + "px",
+      top: top + "px",
+      width: Math.max(0, g[2] - left - right) + "px",
+      height: Math.max(0, g[3] - top - bottom) + "px",
+    });
   }
 
   function makeWindow(w, name) {
@@ -250,8 +249,7 @@ var Kit = (() => {
     });
     bar.addEventListener("pointermove", (e) => {
       if (!from) return;
-      const width = w.geometry[2] + 2 * BORDER;
-      const left = Math.max(40 - width, from.left + Math.round((e.clientX - from.x) / zoom));
+      const left = Math.max(40 - w.geometry[2], from.left + Math.round((e.clientX - from.x) / zoom));
       const top = Math.max(0, from.top + Math.round((e.clientY - from.y) / zoom));
       if (left === w.geometry[0] && top === w.geometry[1]) return;
       w.geometry[0] = left;

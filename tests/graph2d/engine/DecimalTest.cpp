@@ -29,7 +29,8 @@ struct TDecimalCase {
     bool TooLarge = false;
 };
 
-// The fields from the C library's strtold on x86.
+// The digits' exact value rounded to 64 bits, ties to even, worked out with exact
+// rationals; beyond the range, half a unit past the largest value or below 2^-16382.
 const TDecimalCase DecimalCases[] = {
     {"0.1", false, 3, {0xCCCCCCCCCCCCCCCD, 0x3FFB}},
     {".5", false, 2, {0x8000000000000000, 0x3FFE}},

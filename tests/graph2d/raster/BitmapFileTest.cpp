@@ -19,24 +19,18 @@ namespace {
 
 using testing_support::Pattern;
 using testing_support::ReadBytes;
-using testing_support::ReadText;
-using testing_support::WriteText;
+using testing_support::ReadWholeText;
+using testing_support::WriteWholeText;
 using TNames = std::vector<std::string>;
 
 std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | std::uint32_t{bytes[at + 3]} << 24;
 }
 
-class BitmapFileTest : public ::testing::Test {
+class BitmapFileTest : public testing_support::TPictureFileTest {
 protected:
     std::string Path(const std::string& name) const { return folder.Path(name); }
     TNames Listing(const std::string& sub = "") const { return folder.Listing(sub); }
-    void Paint(int w, int h) {
-        bitmap.SetSize(w, h);
-        testing_support::PaintPattern(bitmap);
-    }
-    testing_support::TTempFolder folder;
-    TBitmap24 bitmap;
 };
 
 // Replaces a longer file, under the name exactly as given, with nothing left beside it.
@@ -48,7 +42,7 @@ TEST_F(BitmapFileTest, AThreeByTwoPlotHasTheseBytes) {
     bitmap.Set(0, 1, {0x10, 0x20, 0x30});
     bitmap.Set(1, 1, {0x40, 0x50, 0x60});
     bitmap.Set(2, 1, {0x70, 0x80, 0x90});
-    WriteText(Path("plot"), std::string(500, 'x'));
+    WriteWholeText(Path("plot"), std::string(500, 'x'));
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("plot")), std::nullopt);
 
     const std::vector<std::uint8_t> expected = {
@@ -105,18 +99,18 @@ TEST_F(BitmapFileTest, ANameIsNeverGivenAnExtensionAndAnEmptyPictureIsHeadersAlo
 // stands where a folder was expected, the folder named as the target, their contents.
 TEST_F(BitmapFileTest, AFailedSaveSaysWhyAndTouchesNothing) {
     Paint(5, 4);
-    WriteText(Path("file"), "old picture");
+    WriteWholeText(Path("file"), "old picture");
     ASSERT_TRUE(std::filesystem::create_directory(Path("folder")));
-    WriteText(Path("folder/inside"), "kept");
+    WriteWholeText(Path("folder/inside"), "kept");
     const TNames before = Listing();
     for (const std::string name : {"missing/plot.bmp", "file/plot.bmp", "folder"}) {
         const std::optional<std::string> reason = SaveBitmapFile(bitmap, Path(name));
         ASSERT_TRUE(reason.has_value()) << name;
         EXPECT_FALSE(reason->empty()) << name;
         EXPECT_EQ(Listing(), before) << name;
-        EXPECT_EQ(ReadText(Path("file")), "old picture");
+        EXPECT_EQ(ReadWholeText(Path("file")), "old picture");
         EXPECT_EQ(Listing("folder"), TNames{"inside"});
-        EXPECT_EQ(ReadText(Path("folder/inside")), "kept");
+        EXPECT_EQ(ReadWholeText(Path("folder/inside")), "kept");
     }
 }
 
@@ -125,7 +119,7 @@ TEST_F(BitmapFileTest, AFailedSaveSaysWhyAndTouchesNothing) {
 TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
     Paint(5, 4);  // 54 bytes of headers and 4 rows of 16: 118 bytes
     for (const rlim_t room : {rlim_t{0}, rlim_t{60}, rlim_t{117}}) {
-        WriteText(Path("plot.bmp"), "old picture");
+        WriteWholeText(Path("plot.bmp"), "old picture");
         std::optional<std::string> reason;
         {
             const testing_support::TFileSizeLimit limit(room);
@@ -133,7 +127,7 @@ TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
         }
         ASSERT_TRUE(reason.has_value()) << room;
         EXPECT_FALSE(reason->empty()) << room;
-        EXPECT_EQ(ReadText(Path("plot.bmp")), "old picture") << room;
+        EXPECT_EQ(ReadWholeText(Path("plot.bmp")), "old picture") << room;
         EXPECT_EQ(Listing(), TNames{"plot.bmp"}) << room;
     }
 }
@@ -143,7 +137,7 @@ TEST_F(BitmapFileTest, AFullDiskKeepsTheOldFileAndSaysWhy) {
 TEST_F(BitmapFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
     namespace fs = std::filesystem;
     Paint(5, 4);
-    WriteText(Path("plot.bmp"), "old picture");
+    WriteWholeText(Path("plot.bmp"), "old picture");
     fs::permissions(Path("plot.bmp"), fs::perms(0604));
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("plot.bmp")), std::nullopt);
     EXPECT_EQ(fs::status(Path("plot.bmp")).permissions(), fs::perms(0604));
@@ -152,7 +146,7 @@ TEST_F(BitmapFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks) {
     ASSERT_TRUE(fs::create_directory(Path("sub")));
     fs::create_symlink("../plot.bmp", Path("sub/link.bmp"));  // relative to the link's folder
     fs::remove(Path("plot.bmp"));
-    WriteText(Path("plot.bmp"), "old picture");
+    WriteWholeText(Path("plot.bmp"), "old picture");
     ASSERT_EQ(SaveBitmapFile(bitmap, Path("sub/link.bmp")), std::nullopt);
     EXPECT_TRUE(fs::is_symlink(Path("sub/link.bmp")));
     EXPECT_EQ(ReadBytes(Path("plot.bmp")).size(), 118u);
@@ -171,8 +165,8 @@ TEST_F(BitmapFileTest, AReadOnlyFileOrFolderKeepsItsFile) {
     namespace fs = std::filesystem;
     Paint(5, 4);
     ASSERT_TRUE(fs::create_directory(Path("locked")));
-    WriteText(Path("locked/plot.bmp"), "old picture");
-    WriteText(Path("read-only.bmp"), "old picture");
+    WriteWholeText(Path("locked/plot.bmp"), "old picture");
+    WriteWholeText(Path("read-only.bmp"), "old picture");
     fs::permissions(Path("locked"), fs::perms(0500));
     fs::permissions(Path("read-only.bmp"), fs::perms(0400));
     if (access(Path("locked").c_str(), W_OK) == 0) {
@@ -184,11 +178,11 @@ TEST_F(BitmapFileTest, AReadOnlyFileOrFolderKeepsItsFile) {
     fs::permissions(Path("locked"), fs::perms(0700));
     ASSERT_TRUE(inLocked.has_value());
     EXPECT_FALSE(inLocked->empty());
-    EXPECT_EQ(ReadText(Path("locked/plot.bmp")), "old picture");
+    EXPECT_EQ(ReadWholeText(Path("locked/plot.bmp")), "old picture");
     EXPECT_EQ(Listing("locked"), TNames{"plot.bmp"});
     ASSERT_TRUE(readOnly.has_value());
     EXPECT_FALSE(readOnly->empty());
-    EXPECT_EQ(ReadText(Path("read-only.bmp")), "old picture");
+    EXPECT_EQ(ReadWholeText(Path("read-only.bmp")), "old picture");
     EXPECT_EQ(Listing(), (TNames{"locked", "read-only.bmp"}));
 }
 

@@ -41,15 +41,7 @@ std::uint32_t BigEndianAt(const TBytes& bytes, std::size_t at) {
     return std::uint32_t{bytes[at]} << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
 }
 
-class PngFileTest : public ::testing::Test {
-protected:
-    void Paint(int w, int h) {
-        bitmap.SetSize(w, h);
-        testing_support::PaintPattern(bitmap);
-    }
-    testing_support::TTempFolder folder;
-    TBitmap24 bitmap;
-};
+using PngFileTest = testing_support::TPictureFileTest;
 
 // The signature, then IHDR: the size, 8 bits, colour type 2 (RGB, no alpha), deflate,
 // adaptive filters, no interlace; and every pixel back as painted, rows padded or not.
@@ -80,21 +72,21 @@ TEST_F(PngFileTest, ThePngIsEightBitRgbWithThePlotsPixels) {
 // Replaces a longer file under the name as given, with nothing left beside it.
 TEST_F(PngFileTest, TheFileHoldsTheEncodedBytes) {
     Paint(37, 23);
-    testing_support::WriteText(folder.Path("plot"), std::string(100'000, 'x'));
+    testing_support::WriteWholeText(folder.Path("plot"), std::string(100'000, 'x'));
     ASSERT_EQ(SavePngFile(bitmap, folder.Path("plot")), std::nullopt);
     EXPECT_EQ(testing_support::ReadBytes(folder.Path("plot")), EncodePng(bitmap));
     EXPECT_EQ(folder.Listing(), std::vector<std::string>{"plot"});
 }
 
 TEST_F(PngFileTest, APictureWithoutPixelsIsNoPngAndTouchesNothing) {
-    testing_support::WriteText(folder.Path("plot.png"), "old picture");
+    testing_support::WriteWholeText(folder.Path("plot.png"), "old picture");
     for (const auto& [w, h] : {std::pair{0, 0}, {0, 5}, {5, 0}}) {
         bitmap.SetSize(w, h);
         EXPECT_THROW(EncodePng(bitmap), std::invalid_argument);
         const std::optional<std::string> reason = SavePngFile(bitmap, folder.Path("plot.png"));
         ASSERT_TRUE(reason.has_value());
         EXPECT_FALSE(reason->empty());
-        EXPECT_EQ(testing_support::ReadText(folder.Path("plot.png")), "old picture");
+        EXPECT_EQ(testing_support::ReadWholeText(folder.Path("plot.png")), "old picture");
         EXPECT_EQ(folder.Listing(), std::vector<std::string>{"plot.png"});
     }
 }

@@ -5,14 +5,14 @@
 #include "tests/support/Pixels.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <stdlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,20 +24,20 @@ namespace testing_support {
 using TTempFolder = TScratchFolder;
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-inline std::string ReadText(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    const std::string bytes = ReadWholeText(path);
     return {bytes.begin(), bytes.end()};
 }
 
-inline bool WriteText(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    return file.good();
-}
+// A bitmap painted in the Pattern colours and a folder to save it in.
+class TPictureFileTest : public ::testing::Test {
+protected:
+    void Paint(int w, int h) {
+        bitmap.SetSize(w, h);
+        PaintPattern(bitmap);
+    }
+    TTempFolder folder;
+    graph2d::TBitmap24 bitmap;
+};
 
 // Pillow's view of a picture file: "FORMAT MODE WIDTH HEIGHT" and a line of "r,g,b"
 // pixels row by row; nothing when Debian's Python has no Pillow (the set-up script
@@ -45,12 +45,12 @@ inline bool WriteText(const std::string& path, const std::string& text) {
 inline std::optional<std::string> PillowReading(const std::string& picture, const std::string& scriptPath) {
     const std::string python = "/usr/bin/python3";
     if (std::system((python + " -c 'import PIL' 2>/dev/null").c_str()) != 0) return std::nullopt;
-    WriteText(scriptPath,
-              "import sys\n"
-              "from PIL import Image\n"
-              "im = Image.open(sys.argv[1])\n"
-              "print(im.format, im.mode, *im.size)\n"
-              "print(' '.join('%d,%d,%d' % p for p in im.getdata()))\n");
+    WriteWholeText(scriptPath,
+                   "import sys\n"
+                   "from PIL import Image\n"
+                   "im = Image.open(sys.argv[1])\n"
+                   "print(im.format, im.mode, *im.size)\n"
+                   "print(' '.join('%d,%d,%d' % p for p in im.getdata()))\n");
     FILE* reader = popen((python + " " + scriptPath + " " + picture).c_str(), "r");
     if (!reader) return std::string("python3 did not start");
     std::string output;

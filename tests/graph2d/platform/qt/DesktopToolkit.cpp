@@ -30,7 +30,7 @@ TDesktopToolkit& Desktop() {
 void TDesktopToolkit::Reset() {
     Boxes.clear();
     QuitRequested = Finished = false;
-    pngAnswers_.clear();
+    pngAnswers_.Clear();
 }
 
 void TDesktopToolkit::UnwindIfEnded() const {
@@ -77,12 +77,7 @@ std::optional<std::string> TDesktopToolkit::ChooseLessonFile(graph2d::TWindow*, 
     throw std::runtime_error("test: the lesson dialog has no answer");
 }
 
-std::optional<std::string> TDesktopToolkit::ChooseSavePng(graph2d::TWindow*) {
-    if (pngAnswers_.empty()) throw std::runtime_error("test: the PNG save dialog has no answer");
-    std::optional<std::string> answer = std::move(pngAnswers_.front());
-    pngAnswers_.pop_front();
-    return answer;
-}
+std::optional<std::string> TDesktopToolkit::ChooseSavePng(graph2d::TWindow*) { return pngAnswers_.Take(); }
 
 QWidget& ViewOf(const graph2d::TWindow& window) {
     QWidget* view = graph2d::QtWidget(window);

@@ -7,8 +7,8 @@
 
 #include "graph2d/platform/Widgets.h"
 #include "graph2d/platform/qt/QtToolkit.h"
+#include "tests/support/DialogAnswers.h"
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     std::vector<std::string> Boxes;  // the text of every error and fault box shown
     bool QuitRequested = false;
     bool Finished = false;
-    void AnswerSavePng(std::optional<std::string> answer) { pngAnswers_.push_back(std::move(answer)); }
+    void AnswerSavePng(std::optional<std::string> answer) { pngAnswers_.Push(std::move(answer)); }
     // Forgets what the last test left.
     void Reset();
 
@@ -43,7 +43,7 @@ public:
 
 private:
     void UnwindIfEnded() const;
-    std::deque<std::optional<std::string>> pngAnswers_;
+    testing_support::TDialogAnswers<std::optional<std::string>> pngAnswers_{"test: the PNG save dialog has no answer"};
 };
 
 // The toolkit the main made.
