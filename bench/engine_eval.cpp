@@ -2,7 +2,8 @@
 // formulas written by hand with the same arithmetic (long double, rounded to double,
 // with the domain checks): the hand-written time is the limit for these semantics.
 // Where muparser is installed it runs over the same grid in the same process, in
-// double, as a yardstick. At the end a table gives each formula's ratios.
+// double, as a yardstick; so does the engine as an implicit curve runs it, column by
+// column. At the end a table gives each formula's ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -113,6 +114,30 @@ void EngineCompiled(benchmark::State& state, const Formula& f) {
 
 void HandWritten(benchmark::State& state, const Formula& f) { OverGrid(state, f.Hand); }
 
+// The same grid as an implicit curve fills it: column by column, the parts without y
+// evaluated once per column (FixAllBut), as lumora does.
+void EngineColumns(benchmark::State& state, const Formula& f) {
+    TFormulaContext context;
+    context.VarK = 1;
+    TCompiledProgram program, fixed;
+    std::string error;
+    CompileExpression(context, f.Text, error, program);
+    double sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < Columns; ++i) {
+            context.VarX = context.VarT = X1 + i * (X2 - X1) / (Columns - 1);
+            const TCompiledProgram& column = FixAllBut(context, program, 'Y', fixed) ? fixed : program;
+            for (int j = 0; j < Rows; ++j) {
+                context.VarY = Y1 + j * (Y2 - Y1) / (Rows - 1);
+                sum += EvaluateCompiled(context, column, error);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["per_eval"] = benchmark::Counter(double(state.iterations()) * Columns * Rows,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 #ifdef PLANE_BENCH_MUPARSER
 void Muparser(benchmark::State& state, const Formula& f) {
     double x = 0, y = 0, t = 0, k = 0;
@@ -153,15 +178,17 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-22s %10s %10s %7s %12s %7s\n", "formula", "engine ns", "hand ns", "ratio", "muparser ns",
-                    "ratio");
+        std::printf("\n%-22s %10s %10s %7s %12s %7s %11s %7s\n", "formula", "engine ns", "hand ns", "ratio",
+                    "muparser ns", "ratio", "columns ns", "ratio");
         for (const Formula& f : Formulas) {
             const double engine = Time("EvaluateCompiled/" + std::string(f.Text));
             const double hand = Time("HandWritten/" + std::string(f.Text));
             const double peer = Time("Muparser/" + std::string(f.Text));
+            const double columns = Time("EngineColumns/" + std::string(f.Text));
             if (engine > 0 && hand > 0)
-                std::printf("%-22s %10.2f %10.2f %7.2f %12.2f %7.2f\n", f.Text, engine, hand, engine / hand, peer,
-                            peer > 0 ? engine / peer : 0.0);
+                std::printf("%-22s %10.2f %10.2f %7.2f %12.2f %7.2f %11.2f %7.2f\n", f.Text, engine, hand,
+                            engine / hand, peer, peer > 0 ? engine / peer : 0.0, columns,
+                            peer > 0 ? columns / peer : 0.0);
         }
     }
 
@@ -180,6 +207,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("EvaluateCompiled/" + std::string(f.Text)).c_str(), EngineCompiled, f)
             ->ComputeStatistics("min", fastest);
         benchmark::RegisterBenchmark(("HandWritten/" + std::string(f.Text)).c_str(), HandWritten, f)
+            ->ComputeStatistics("min", fastest);
+        benchmark::RegisterBenchmark(("EngineColumns/" + std::string(f.Text)).c_str(), EngineColumns, f)
             ->ComputeStatistics("min", fastest);
 #ifdef PLANE_BENCH_MUPARSER
         benchmark::RegisterBenchmark(("Muparser/" + std::string(f.Text)).c_str(), Muparser, f)

@@ -1,5 +1,6 @@
 // Any byte string through the lexer, the compiler and both evaluators: nothing may
-// crash, and the fast and the checked evaluator must agree on value, message and fault.
+// crash, and the fast and the checked evaluator must agree on value, message and fault,
+// and so must the program with every variable but y fixed.
 
 #include <cstdint>
 #include <cstring>
@@ -18,6 +19,14 @@ void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
     const TOutcome fast = Outcome([&](std::string& e) { return EvaluateCompiled(context, program, e); });
     const TOutcome checked = Outcome([&](std::string& e) { return EvaluateChecked(context, program, e); });
     if (!(fast == checked)) __builtin_trap();
+    // With every variable but y fixed, the same outcome; refused only where it fails.
+    TCompiledProgram fixed;
+    if (FixAllBut(context, program, 'Y', fixed)) {
+        const TOutcome column = Outcome([&](std::string& e) { return EvaluateCompiled(context, fixed, e); });
+        if (!(column == fast)) __builtin_trap();
+    } else if (program.Fast().Ready && fast.Message.empty() && !fast.FaultType) {
+        __builtin_trap();
+    }
 }
 
 // Bits 0 and 1 choose the dialect, bits 3 to 5 the variables: ordinary values, and values

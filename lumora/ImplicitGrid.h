@@ -3,12 +3,16 @@
 // the pixels marked where F changes sign quietly between neighbours. Plain C++ with
 // the engine; the plot window is reached only through the marking callback.
 
+#include "graph2d/engine/Column.h"
 #include "graph2d/engine/Evaluator.h"
 #include "graph2d/engine/FormulaContext.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/engine/elementary/BitCast.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,15 +52,59 @@ struct TGridFailure {
 };
 
 // F(x, y) through a compiled program, with the rest of the variables from a context.
+// A column keeps its x, so each copy evaluates the parts without y once per x
+// (graph2d::FixAllBut), where that changes no value and no message.
 struct TEngineFormula {
+    TEngineFormula(const graph2d::TFormulaContext& context, const graph2d::TCompiledProgram* program)
+        : Context(context), Program(program) {}
+
     graph2d::TFormulaContext Context;
     const graph2d::TCompiledProgram* Program;
+
+    // The program fixed for one x, made by the copy that uses it.
+    struct TColumn {
+        TColumn() = default;
+        TColumn(const TColumn&) {}
+        TColumn& operator=(const TColumn&) {
+            Fixed = false;
+            return *this;
+        }
+        std::unique_ptr<graph2d::TCompiledProgram> Program;
+        std::uint64_t X = 0;
+        bool Fixed = false, Usable = false;
+    } Column;
+
     double operator()(double x, double y, std::string& errorText) {
         Context.VarX = x;
         Context.VarY = y;
-        return graph2d::EvaluateCompiled(Context, *Program, errorText);
+        if (!Column.Fixed || graph2d::BitCast<std::uint64_t>(x) != Column.X) [[unlikely]]
+            FixColumn(x);
+        return graph2d::EvaluateCompiled(Context, Column.Usable ? *Column.Program : *Program, errorText);
+    }
+
+private:
+    void FixColumn(double x) {
+        if (!Column.Program) Column.Program = std::make_unique<graph2d::TCompiledProgram>();
+        Column.Usable = graph2d::FixAllBut(Context, *Program, 'Y', *Column.Program);
+        Column.X = graph2d::BitCast<std::uint64_t>(x);
+        Column.Fixed = true;
     }
 };
+
+// Rows j, j - 1, ... 0 of column c until a point answers a message; j is left at it
+// (-1 when none did), also where one throws. Kept apart from the handler below: the
+// browser's build pays for each call made where an exception could be caught, here one
+// per column instead of one per point.
+template <class TFormula>
+[[gnu::noinline]] void FillRows(TImplicitGrid& grid, const TGridPlaces& places, int c, int& j, TFormula& formula,
+                                std::string& errorText) {
+    for (; j >= 0; --j) {
+        const double value = formula(places.X[c], places.Y[j], errorText);
+        if (!errorText.empty()) [[unlikely]]
+            return;
+        grid.At(c, j) = value;
+    }
+}
 
 // One column from the bottom row up; stops at the first point that fails.
 // TFormula: double (double x, double y, std::string& errorText).
@@ -65,12 +113,8 @@ std::optional<TGridFailure> FillColumn(TImplicitGrid& grid, const TGridPlaces& p
     std::string errorText;
     int j = grid.Height() - 1;
     try {
-        for (; j >= 0; --j) {
-            const double value = formula(places.X[c], places.Y[j], errorText);
-            if (!errorText.empty()) [[unlikely]]
-                return TGridFailure{c, j, std::move(errorText), nullptr};
-            grid.At(c, j) = value;
-        }
+        FillRows(grid, places, c, j, formula, errorText);
+        if (!errorText.empty()) return TGridFailure{c, j, std::move(errorText), nullptr};
     } catch (...) {
         return TGridFailure{c, j, {}, std::current_exception()};
     }

@@ -31,6 +31,11 @@ double PositivePower(std::uint32_t m, double ax) {
 }  // namespace
 
 void ThrowOverflow() { throw OverflowFault(); }
+
+double AddOutOfLine(double a, double b) { return AddExtended(a, b); }
+double SubtractOutOfLine(double a, double b) { return SubtractExtended(a, b); }
+double MultiplyOutOfLine(double a, double b) { return MultiplyExtended(a, b); }
+double QuotientOutOfLine(double a, double b) { return QuotientExtended(a, b); }
 void ThrowInvalidOperation() { throw InvalidOperationFault(); }
 
 double IntPower(int n, double x) {

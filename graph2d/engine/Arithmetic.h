@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "graph2d/engine/Messages.h"
+#include "graph2d/engine/elementary/DoubleDouble.h"
 #include "graph2d/engine/elementary/Extended.h"
 
 namespace graph2d {
@@ -30,16 +31,99 @@ inline double Round(Extended r) {
     return d;
 }
 
-inline double Add(double a, double b) { return Round(Extended(a) + b); }
-inline double Subtract(double a, double b) { return Round(Extended(a) - b); }
-inline double Multiply(double a, double b) { return Round(Extended(a) * b); }
+// The first double above Eps, which is no double: |b| < Eps exactly where |b| is below it,
+// a test in double that needs no Extended.
+inline constexpr double EpsAbove = 0x1.203af9ee75616p-50;
+
+// The operations rounded through Extended, as the x87 does them.
+[[gnu::always_inline]] inline double AddExtended(double a, double b) { return Round(Extended(a) + b); }
+[[gnu::always_inline]] inline double SubtractExtended(double a, double b) { return Round(Extended(a) - b); }
+[[gnu::always_inline]] inline double MultiplyExtended(double a, double b) { return Round(Extended(a) * b); }
+[[gnu::always_inline]] inline double QuotientExtended(double a, double b) { return Round(Extended(a) / b); }
+// Out of line, for the pairs below to fall back on: they keep no Extended values then.
+double AddOutOfLine(double a, double b);
+double SubtractOutOfLine(double a, double b);
+double MultiplyOutOfLine(double a, double b);
+double QuotientOutOfLine(double a, double b);
+
+// The same in plain double arithmetic: each result first exactly as a pair of doubles,
+// the rounded result and its error, and kept where the error proves that rounding
+// through Extended gives the same double; false where the pair leaves the double open
+// (a result near a midpoint, zero, beyond the normal doubles, infinite or NaN). Where
+// Extended is the x87's own type its four operations are faster than the proof; where
+// it is the software type the pairs spare it nearly every time.
+[[gnu::always_inline]] inline bool TryAddPair(double a, double b, double& out) {
+    const elementary::TPair s = elementary::TwoSum(a, b);
+    out = s.Hi;
+    return elementary::DecidesExact(s.Hi, s.Lo);
+}
+
+[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) { return TryAddPair(a, -b, out); }
+
+[[gnu::always_inline]] inline bool TryMultiplyPair(double a, double b, double& out) {
+    const elementary::TPair p = elementary::TwoProduct(a, b);
+    out = p.Hi;
+    return elementary::DecidesExact(p.Hi, p.Lo);
+}
+
+// The remainder a - q b is a double, exact as the difference of the pair q b, so the
+// exact quotient is q + r / b, and r / b is rounded by at most 2^-53 of itself. Below
+// 2^-960 the pair's error could fall under the normal doubles.
+[[gnu::always_inline]] inline bool TryQuotientPair(double a, double b, double& out) {
+    const double q = a / b;
+    const elementary::TPair p = elementary::TwoProduct(q, b);
+    const double lo = ((a - p.Hi) - p.Lo) / b;
+    out = q;
+    return std::fabs(a) >= 0x1p-960 && elementary::Decides(q, lo, 0x1p-52 * std::fabs(lo));
+}
+
+#if defined(PLANE_SOFT_EXTENDED)
+inline double Add(double a, double b) {
+    double out;
+    return TryAddPair(a, b, out) ? out : AddOutOfLine(a, b);
+}
+inline double Subtract(double a, double b) {
+    double out;
+    return TrySubtractPair(a, b, out) ? out : SubtractOutOfLine(a, b);
+}
+inline double Multiply(double a, double b) {
+    double out;
+    return TryMultiplyPair(a, b, out) ? out : MultiplyOutOfLine(a, b);
+}
+// a / b for a divisor already known to pass the test of Divide.
+inline double Quotient(double a, double b) {
+    double out;
+    return TryQuotientPair(a, b, out) ? out : QuotientOutOfLine(a, b);
+}
+#else
+inline double Add(double a, double b) { return AddExtended(a, b); }
+inline double Subtract(double a, double b) { return SubtractExtended(a, b); }
+inline double Multiply(double a, double b) { return MultiplyExtended(a, b); }
+// a / b for a divisor already known to pass the test of Divide.
+inline double Quotient(double a, double b) { return QuotientExtended(a, b); }
+#endif
+
 inline double Negate(double a) { return -a; }
 
-// a / b for a divisor already known to pass the test of Divide.
-inline double Quotient(double a, double b) { return Round(Extended(a) / b); }
+// The same rounding without the test for an overflow, which stays an infinity: for a
+// chain of sums, differences, products and quotients by a constant that tests only its
+// end. An infinity among them leaves the end infinite or NaN (no such operation makes an
+// infinity finite), and the chain is then taken again with the tests. The software
+// Extended tests as it goes.
+#if defined(PLANE_SOFT_EXTENDED)
+inline double AddUntested(double a, double b) { return Add(a, b); }
+inline double SubtractUntested(double a, double b) { return Subtract(a, b); }
+inline double MultiplyUntested(double a, double b) { return Multiply(a, b); }
+inline double QuotientUntested(double a, double b) { return Quotient(a, b); }
+#else
+inline double AddUntested(double a, double b) { return static_cast<double>(Extended(a) + b); }
+inline double SubtractUntested(double a, double b) { return static_cast<double>(Extended(a) - b); }
+inline double MultiplyUntested(double a, double b) { return static_cast<double>(Extended(a) * b); }
+inline double QuotientUntested(double a, double b) { return static_cast<double>(Extended(a) / b); }
+#endif
 
 inline const char* Divide(double a, double b, double& out) {
-    if (Fabs(Extended(b)) < Eps) [[unlikely]]
+    if (std::fabs(b) < EpsAbove) [[unlikely]]
         return messages::DivisionByZero;
     out = Quotient(a, b);
     return nullptr;
@@ -62,7 +146,7 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out);
 
 // a ^ n for an exponent known to be whole: the general rule minus the whole-number test.
 inline const char* PowerInt(double a, std::int32_t n, double& out) {
-    if (n < 0 && Fabs(Extended(a)) < Eps) [[unlikely]]
+    if (n < 0 && std::fabs(a) < EpsAbove) [[unlikely]]
         return messages::BadPowerBase;
     out = IntPower(n, a);
     return nullptr;

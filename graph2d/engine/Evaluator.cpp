@@ -1,5 +1,7 @@
 #include "graph2d/engine/Evaluator.h"
 
+#include <cmath>
+
 #include "graph2d/engine/Compiler.h"
 #include "graph2d/engine/Messages.h"
 #include "graph2d/engine/Operations.h"
@@ -57,7 +59,10 @@ double EvaluateCompiled(const TFormulaContext& context, const TCompiledProgram& 
         return EvaluateUncommon(context, program, errorText);
     double cells[FastCells];  // every one is written before it is read
     const TFastInstruction* first = program.Fast().Ops;
-    return first->Handler(first, 0, context, cells, errorText);  // each operation calls the next
+    const double value = first->Handler(first, 0, context, cells, errorText);  // each operation calls the next
+    if (program.Fast().TestsAtEnd && !std::isfinite(value)) [[unlikely]]
+        return EvaluateChecked(context, program, errorText);
+    return value;
 }
 
 double EvaluateExpression(const TFormulaContext& context, const std::string& text, std::string& errorText) {

@@ -1,14 +1,14 @@
-// The formulas' elementary functions. Each elementary step yields its exact value
+// The formulas' sine, cosine and tangent. Each elementary step yields its exact value
 // rounded to Extended, the formula goes on in Extended, and the result is rounded
-// to a double: the same double on every processor. The fast routines come within a unit
-// in the last place of Extended; where that leaves the double open (near a midpoint
-// between two doubles) quadruple precision decides.
+// to a double: the same double on every processor. First the double-double pairs
+// (TrigPair.h), which answer where their bound proves the double; else the Extended
+// routines, which come within a unit in the last place of Extended, and where that
+// leaves the double open (near a midpoint between two doubles) quadruple precision.
 
 #include "graph2d/engine/Arithmetic.h"
-#include "graph2d/engine/elementary/Exponential.h"
-#include "graph2d/engine/elementary/Logarithm.h"
 #include "graph2d/engine/elementary/Quadruple.h"
 #include "graph2d/engine/elementary/Rounding.h"
+#include "graph2d/engine/elementary/TrigPair.h"
 #include "graph2d/engine/elementary/Trigonometry.h"
 
 namespace graph2d {
@@ -27,7 +27,8 @@ constexpr double TrigLimit = 9223372036854775808.0;
 
 }  // namespace
 
-double Sin(double x) {
+// Out of line, so that the pairs' path keeps its registers and stays short.
+[[gnu::noinline]] double SinByExtended(double x) {
     if (std::fabs(x) >= TrigLimit) return 0.0;
     Extended v = SinExtended(x);
     if (Undecided(v, FunctionSlack)) [[unlikely]]
@@ -35,7 +36,7 @@ double Sin(double x) {
     return static_cast<double>(v);
 }
 
-double Cos(double x) {
+[[gnu::noinline]] double CosByExtended(double x) {
     if (std::fabs(x) >= TrigLimit) return 0.0;
     Extended v = CosExtended(x);
     if (Undecided(v, FunctionSlack)) [[unlikely]]
@@ -57,7 +58,7 @@ namespace {
 
 }  // namespace
 
-const char* Tan(double x, double& out) {
+[[gnu::noinline]] const char* TanByExtended(double x, double& out) {
     if (!(std::fabs(x) < elementary::TrigReductionLimit)) [[unlikely]]
         return TanQuad(x, out);
     Extended s, c;
@@ -72,21 +73,42 @@ const char* Tan(double x, double& out) {
     return nullptr;
 }
 
-double Exp(double x) {
-    Extended v = ExpExtended(x);
-    if (Undecided(v, FunctionSlack)) [[unlikely]]
-        v = elementary::ExpQuad(x);
-    return Round(v);
+// Below TrigPairLimit the pairs; NaN, infinities and the rest go the Extended way, and
+// so do 0 and the tiny arguments, which Decides refuses.
+double Sin(double x) {
+    if (std::fabs(x) < elementary::TrigPairLimit) [[likely]] {
+        const elementary::TBoundedPair v = elementary::SinPair(elementary::ReduceForPair(x));
+        if (elementary::Decides(v.Hi, v.Lo, v.Bound)) [[likely]]
+            return v.Hi;
+    }
+    return SinByExtended(x);
 }
 
-const char* Ln(double x, double& out) {
-    if (!(Extended(x) > Eps)) [[unlikely]]
-        return messages::BadLogArgument;
-    Extended v = LnExtended(x);
-    if (Undecided(v, FunctionSlack)) [[unlikely]]
-        v = elementary::LnQuad(x);
-    out = Round(v);
-    return nullptr;
+double Cos(double x) {
+    if (std::fabs(x) < elementary::TrigPairLimit) [[likely]] {
+        const elementary::TBoundedPair v = elementary::CosPair(elementary::ReduceForPair(x));
+        if (elementary::Decides(v.Hi, v.Lo, v.Bound)) [[likely]]
+            return v.Hi;
+    }
+    return CosByExtended(x);
+}
+
+// One reduction for both pairs. A cosine near Eps goes the Extended way, which decides
+// whether the tangent exists at all.
+const char* Tan(double x, double& out) {
+    if (std::fabs(x) < elementary::TrigPairLimit) [[likely]] {
+        const elementary::TTrigReduced r = elementary::ReduceForPair(x);
+        const elementary::TTrigSum c = elementary::TrigPairSum(r, r.Index + 64);
+        if (std::fabs(c.Hi) > elementary::TanCosLimit) [[likely]] {
+            const elementary::TBoundedPair q =
+                elementary::QuotientPair(elementary::TrigPairSum(r, r.Index), c, r.Error);
+            if (elementary::Decides(q.Hi, q.Lo, q.Bound)) [[likely]] {
+                out = q.Hi;
+                return nullptr;
+            }
+        }
+    }
+    return TanByExtended(x, out);
 }
 
 }  // namespace graph2d

@@ -1,10 +1,16 @@
-// The general power a ^ b: whole exponents by repeated multiplication, the others as
+// e^x, ln x and the general power a ^ b. Each elementary step yields its exact value
+// rounded to Extended and the result is rounded to a double, as in Functions.cpp. The
+// power takes whole exponents by repeated multiplication, the others as
 // e^(b ln a) with ln a and the product rounded to Extended, as each step's exact
-// value would be.
+// value would be. Each first tries its pair of doubles (ExpLnPair.h), which answers
+// only where it proves that double; the Extended routes decide the rest.
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "graph2d/engine/Arithmetic.h"
+#include "graph2d/engine/elementary/ExpLnPair.h"
 #include "graph2d/engine/elementary/Exponential.h"
 #include "graph2d/engine/elementary/Logarithm.h"
 #include "graph2d/engine/elementary/Quadruple.h"
@@ -31,8 +37,8 @@ constexpr Extended FastPowerLimit = 400;
     return elementary::ExpQuad(y);
 }
 
-// e^(b ln a) for a > Eps.
-Extended PositiveBasePower(double a, double b) {
+// e^(b ln a) for a > Eps, in Extended. Out of line: the pairs' fallback.
+[[gnu::noinline]] Extended PositiveBasePower(double a, double b) {
     const Extended y = Extended(b) * LnExtended(a);
     const Extended ay = Fabs(y);
     if (!(ay < FastPowerLimit)) [[unlikely]]
@@ -43,9 +49,53 @@ Extended PositiveBasePower(double a, double b) {
     return v;
 }
 
+// What the two roundings to Extended, of ln a and of b times it, can move e^(b ln a) by,
+// relative to it, per unit of |y| = |b ln a|: 2^-63 times 1 + 2^-52 below |y| = 400, where
+// e^d - 1 is d (1 + 2^-54) at most; and our ln's error, which b carries into y. 2^-40 more
+// for y's low part, |y| against |y.Hi| and the roundings of the bound.
+constexpr double PowerErrorPerUnit = (0x1p-63 + elementary::LnPairError) * (1 + 0x1p-40);
+constexpr double PairPowerLimit = 400;  // FastPowerLimit, in double
+
+// e^(b ln a) for a > Eps and b not whole, rounded to a double.
+double PositivePower(double a, double b) {
+    using namespace elementary;
+    if (a <= DBL_MAX) [[likely]] {
+        const TPair ln = LnPair(a);
+        // Exact, |b| < 2^31 and |ln a| < 710, but for |y| below 2^-960, where the few units
+        // of 2^-1074 it may lose count for nothing beside e^y, near 1.
+        const TPair y = TwoProduct(b, ln.Hi);
+        const double ay = std::fabs(y.Hi);
+        if (ay < PairPowerLimit) [[likely]] {
+            // The low part, below 2^-52 |y| < 2^-43. e^y lies within 2^-578 .. 2^578, so the
+            // pair decides alike before its scaling, which is then exact.
+            const TScaledPair v = ExpPairUnscaled(y.Hi, y.Lo + b * ln.Lo);
+            if (Decides(v.Hi, v.Lo, v.Hi * (ExpPairError + ay * PowerErrorPerUnit))) [[likely]]
+                return v.Hi * v.Scale;
+        }
+    }
+    return Round(PositiveBasePower(a, b));
+}
+
 }  // namespace
 
-const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
+double ExpByExtended(double x) {
+    Extended v = ExpExtended(x);
+    if (elementary::Undecided(v, elementary::FunctionSlack)) [[unlikely]]
+        v = elementary::ExpQuad(x);
+    return Round(v);
+}
+
+const char* LnByExtended(double x, double& out) {
+    if (!(Extended(x) > Eps)) [[unlikely]]
+        return messages::BadLogArgument;
+    Extended v = LnExtended(x);
+    if (elementary::Undecided(v, elementary::FunctionSlack)) [[unlikely]]
+        v = elementary::LnQuad(x);
+    out = Round(v);
+    return nullptr;
+}
+
+const char* PowerByExtended(double a, double b, bool zeroBasePowerIsZero, double& out) {
     const Extended absA = Fabs(Extended(a));
     if (absA < Eps && b < 0) return messages::BadPowerBase;
     const std::int32_t n = NearestInt32(b);
@@ -58,6 +108,62 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
         return nullptr;
     }
     if (zeroBasePowerIsZero && absA < Eps) {
+        out = 0;
+        return nullptr;
+    }
+    return messages::BadPowerBase;
+}
+
+// Between them e^x lies within 2^-968 .. 2^1022, where Decides takes every double, so the
+// pair decides alike before its scaling, which is then exact; below, the Extended route.
+constexpr double ExpPairLowest = -671;
+
+double Exp(double x) {
+    using namespace elementary;
+    if (x > ExpPairLowest && x < ExpPairLimit) [[likely]] {
+        const TScaledPair v = ExpPairUnscaled(x, 0);
+        if (Decides(v.Hi, v.Lo, v.Hi * ExpPairError)) [[likely]]
+            return v.Hi * v.Scale;
+    }
+    return ExpByExtended(x);
+}
+
+const char* Ln(double x, double& out) {
+    using namespace elementary;
+    // x > Eps, NaN failing it.
+    if (!(x >= EpsAbove)) [[unlikely]]
+        return messages::BadLogArgument;
+    if (x <= DBL_MAX) [[likely]] {
+        const TPair v = LnPair(x);
+        if (Decides(v.Hi, v.Lo, std::fabs(v.Hi) * LnPairError)) [[likely]] {
+            out = v.Hi;
+            return nullptr;
+        }
+    }
+    return LnByExtended(x, out);
+}
+
+// The rules of PowerByExtended, with |a| < Eps and a > Eps in doubles.
+const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
+    const bool nearZero = std::fabs(a) < EpsAbove;
+    if (nearZero && b < 0) return messages::BadPowerBase;
+    // A b with a fraction and below 2^31 - 1 in magnitude, whose nearest whole number
+    // NearestInt32 would find in range and unequal to b: straight to e^(b ln a).
+    constexpr double Shift = 0x1.8p52;
+    if (std::fabs(b) < 2147483647.0 && (b + Shift) - Shift != b && a >= EpsAbove) [[likely]] {
+        out = PositivePower(a, b);
+        return nullptr;
+    }
+    const std::int32_t n = NearestInt32(b);
+    if (double(n) == b) {
+        out = IntPower(n, a);
+        return nullptr;
+    }
+    if (a >= EpsAbove) {
+        out = PositivePower(a, b);
+        return nullptr;
+    }
+    if (zeroBasePowerIsZero && nearZero) {
         out = 0;
         return nullptr;
     }

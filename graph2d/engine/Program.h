@@ -119,6 +119,10 @@ inline constexpr int FastCells = ProgramSlots;  // one per stack depth; the last
 
 struct TFastProgram {
     bool Ready = false;  // false: evaluate the slots with the checked interpreter
+    // Made of sums, differences, products and quotients by constants only, whose
+    // handlers leave an overflow as an infinity: a value that is no finite number is
+    // taken again by the checked interpreter, which faults where it arose.
+    bool TestsAtEnd = false;
     std::uint16_t OpCount = 0;
     TFastInstruction Ops[ProgramSlots];  // an operation per slot at most, and the Stop
 };

@@ -11,24 +11,11 @@ double literal would be rounded to the compiler's own long double first). The
 polynomials are weighted minimax fits by the Remez exchange, with the weight that turns
 the error into the relative error of the function; each fit's bound is printed beside it.
 """
-from mpmath import mp, mpf, matrix, lu_solve, linspace, cos, sin, exp, log, log1p, sqrt, pi, fabs, sign, floor, nint
+from mpmath import mp, mpf, linspace, cos, sin, exp, log, log1p, sqrt, pi, fabs, floor, nint
+from TableTools import rounded, multiple, remez
 
 mp.prec = 256
 TINY = mpf(2) ** -60  # closer to 0 the quotients fitted below lose their digits: use their limits
-
-
-def rounded(v, bits):
-    """v rounded to the nearest number with the given significant bits."""
-    if v == 0:
-        return mpf(0)
-    e = int(floor(log(fabs(v), 2)))
-    scale = mpf(2) ** (bits - 1 - e)
-    return nint(v * scale) / scale
-
-
-def multiple(v, e):
-    """v rounded to the nearest multiple of 2^e."""
-    return nint(v / mpf(2) ** e) * mpf(2) ** e
 
 
 def hex_literal(v, bits):
@@ -59,38 +46,6 @@ def ld(v):
 
 def dbl(v):
     return hex_literal(rounded(v, 53), 53)
-
-
-def remez(f, w, a, b, n, iterations=40, grid=3000):
-    """Polynomial c of degree n minimising max |w(x) (f(x) - c(x))| on [a, b]."""
-    points = [(a + b) / 2 - (b - a) / 2 * cos(pi * (i + mpf("0.37")) / (n + mpf("1.74"))) for i in range(n + 2)]
-    xs = linspace(a, b, grid)
-    for _ in range(iterations):
-        system, rhs = matrix(n + 2, n + 2), matrix(n + 2, 1)
-        for i, x in enumerate(points):
-            for j in range(n + 1):
-                system[i, j] = x ** j
-            system[i, n + 1] = (-1) ** i / max(w(x), mpf("1e-40"))
-            rhs[i] = f(x)
-        solution = lu_solve(system, rhs)
-        c = [solution[j] for j in range(n + 1)]
-        errors = [w(x) * (f(x) - sum(cj * x ** j for j, cj in enumerate(c))) for x in xs]
-        extrema = []
-        for i, e in enumerate(errors):
-            left = errors[i - 1] if i > 0 else None
-            right = errors[i + 1] if i + 1 < len(errors) else None
-            if (left is None or fabs(e) >= fabs(left)) and (right is None or fabs(e) >= fabs(right)):
-                if extrema and sign(extrema[-1][1]) == sign(e):
-                    if fabs(e) > fabs(extrema[-1][1]):
-                        extrema[-1] = (xs[i], e)
-                else:
-                    extrema.append((xs[i], e))
-        while len(extrema) > n + 2:
-            extrema.pop(0 if fabs(extrema[0][1]) < fabs(extrema[-1][1]) else -1)
-        if len(extrema) < n + 2:
-            break
-        points = [x for x, _ in extrema]
-    return c
 
 
 def checked_bound(f, w, a, b, coefficients, grid=6000):

@@ -5,9 +5,12 @@
 #include "graph2d/engine/fast/FastHandlers.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "graph2d/engine/Operations.h"
+#include "graph2d/engine/elementary/BitCast.h"
 
 namespace graph2d {
 
@@ -47,7 +50,35 @@ constexpr bool Exists(TFastOp op, TOperand a, TOperand b) {
     }
 }
 
-template <TOperand Place, int Which>
+// Operations made of sums, differences, products and quotients by a constant (a
+// divisor that passed the divisor test): they test for an overflow once, at their end
+// (AddUntested, Arithmetic.h), or a program made of them only at its own end.
+constexpr bool TestsAtEnd(TFastOp op, TOperand a, TOperand b) {
+    switch (op) {
+        case TFastOp::Add:
+        case TFastOp::Subtract:
+        case TFastOp::Multiply:
+        case TFastOp::AddProduct:
+        case TFastOp::SubtractProduct:
+        case TFastOp::Quotient:
+        case TFastOp::AddQuotient:
+        case TFastOp::SubtractQuotient:
+            return a != None && b != None;
+        case TFastOp::Square:
+        case TFastOp::Cube:
+        case TFastOp::Negate:
+            return a != None;
+        default:
+            return false;
+    }
+}
+
+template <bool Tested>
+[[gnu::always_inline]] inline double Times(double a, double b) {
+    return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
+}
+
+template <TOperand Place, int Which, bool Tested = true>
 [[gnu::always_inline]] inline double Fetch(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                            const double* cells) {
     if constexpr (Place == Accumulator)
@@ -58,12 +89,48 @@ template <TOperand Place, int Which>
         return ins->Constant;
     else if constexpr (Place == Variable)
         return context.*ins->Variables[Which];
-    else if constexpr (Place == Squared)
-        return Square(context.*ins->Variables[Which]);
-    else if constexpr (Place == Cubed)
-        return Cube(context.*ins->Variables[Which]);
-    else
+    else if constexpr (Place == Squared) {
+        const double v = context.*ins->Variables[Which];
+        return Times<Tested>(v, v);
+    } else if constexpr (Place == Cubed) {
+        const double v = context.*ins->Variables[Which];
+        return Times<Tested>(Times<Tested>(v, v), v);
+    } else
         return 0;
+}
+
+// A factor of at most 11 significant bits (2, 9, 0.5, 1/16): its product with any double
+// fits the 64 bits of Extended, so rounding it once, in double, is rounding it through
+// Extended, without the x87's way through memory.
+[[gnu::always_inline]] inline bool ShortFactor(double c) { return !(BitCast<std::uint64_t>(c) & 0x3FFFFFFFFFFu); }
+
+// The untested form of an operation that TestsAtEnd.
+template <TFastOp Op>
+[[gnu::always_inline]] inline double Untested(double base, double a, double b) {
+    switch (Op) {
+        case TFastOp::Add:
+            return AddUntested(a, b);
+        case TFastOp::Subtract:
+            return SubtractUntested(a, b);
+        case TFastOp::Multiply:
+            return MultiplyUntested(a, b);
+        case TFastOp::AddProduct:
+            return AddUntested(base, MultiplyUntested(a, b));
+        case TFastOp::SubtractProduct:
+            return SubtractUntested(base, MultiplyUntested(a, b));
+        case TFastOp::Quotient:
+            return QuotientUntested(a, b);
+        case TFastOp::AddQuotient:
+            return AddUntested(base, QuotientUntested(a, b));
+        case TFastOp::SubtractQuotient:
+            return SubtractUntested(base, QuotientUntested(a, b));
+        case TFastOp::Square:
+            return MultiplyUntested(a, a);
+        case TFastOp::Cube:
+            return MultiplyUntested(MultiplyUntested(a, a), a);
+        default:
+            return -a;
+    }
 }
 
 // The operation on its operands; a term adds to (or takes from) base, the value before it.
@@ -96,10 +163,28 @@ template <TFastOp Op>
 // One operation; it ends in a tail call of the next, so the accumulator stays in a
 // register and the chain costs one indirect jump per operation. The last one answers
 // the value itself.
-template <TFastOp Op, TOperand A, TOperand B, bool Last>
+template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest>
 double Step(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
             std::string& errorText) {
     if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B)) cells[ins->Save] = acc;
+    if constexpr (TestsAtEnd(Op, A, B)) {
+        const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
+        const double a = Fetch<A, 0, false>(ins, acc, context, cells), b = Fetch<B, 1, false>(ins, acc, context, cells);
+        double out;
+        if constexpr (Op == TFastOp::Multiply && (A == Constant || B == Constant))
+            out = ShortFactor(ins->Constant) ? a * b : Untested<Op>(base, a, b);
+        else
+            out = Untested<Op>(base, a, b);
+        if (EndTest && !std::isfinite(out)) [[unlikely]] {
+            const double a = Fetch<A, 0>(ins, acc, context, cells);
+            const double b = Fetch<B, 1>(ins, acc, context, cells);
+            Compute<Op>(ins, base, a, b, context, out);
+        }
+        if constexpr (Last)
+            return out;
+        else
+            return ins[1].Handler(ins + 1, out, context, cells, errorText);
+    }
     const double a = Fetch<A, 0>(ins, acc, context, cells);  // A before B: their faults come in that order
     const double b = Fetch<B, 1>(ins, acc, context, cells);
     if constexpr (Op == TFastOp::Stop) {
@@ -117,24 +202,26 @@ double Step(const TFastInstruction* ins, double acc, const TFormulaContext& cont
     }
 }
 
-// The table of all forms, indexed by operation, the places of A and B, and whether it is
-// the last one; nullptr where there is no such form.
+// The table of all forms, indexed by operation, the places of A and B, whether it is
+// the last one and whether it leaves the test for an overflow to the program's end;
+// nullptr where there is no such form.
 constexpr int Ops = static_cast<int>(TFastOp::Count);
 constexpr int Places = static_cast<int>(TOperand::Count);
 
-constexpr int IndexOf(TFastOp op, TOperand a, TOperand b, bool last) {
-    return ((static_cast<int>(op) * Places + static_cast<int>(a)) * Places + static_cast<int>(b)) * 2 + last;
+constexpr int IndexOf(TFastOp op, TOperand a, TOperand b, bool last, bool untested) {
+    return (((static_cast<int>(op) * Places + static_cast<int>(a)) * Places + static_cast<int>(b)) * 2 + last) * 2 +
+           untested;
 }
 
 template <int I>
 constexpr TFastHandler Pick() {
-    constexpr auto op = static_cast<TFastOp>(I / 2 / Places / Places);
-    constexpr auto a = static_cast<TOperand>(I / 2 / Places % Places);
-    constexpr auto b = static_cast<TOperand>(I / 2 % Places);
-    constexpr bool last = I % 2;
-    static_assert(IndexOf(op, a, b, last) == I);
-    if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop))
-        return &Step<op, a, b, last>;
+    constexpr auto op = static_cast<TFastOp>(I / 4 / Places / Places);
+    constexpr auto a = static_cast<TOperand>(I / 4 / Places % Places);
+    constexpr auto b = static_cast<TOperand>(I / 4 % Places);
+    constexpr bool last = I / 2 % 2, untested = I % 2;
+    static_assert(IndexOf(op, a, b, last, untested) == I);
+    if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop) && (!untested || TestsAtEnd(op, a, b)))
+        return &Step<op, a, b, last, !untested>;
     else
         return nullptr;
 }
@@ -144,10 +231,14 @@ constexpr std::array<TFastHandler, sizeof...(I)> MakeTable(std::integer_sequence
     return {Pick<I>()...};
 }
 
-constexpr auto Handlers = MakeTable(std::make_integer_sequence<int, Ops * Places * Places * 2>());
+constexpr auto Handlers = MakeTable(std::make_integer_sequence<int, Ops * Places * Places * 4>());
 
 }  // namespace
 
-TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last) { return Handlers[IndexOf(op, a, b, last)]; }
+TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last, bool untested) {
+    return Handlers[IndexOf(op, a, b, last, untested)];
+}
+
+bool TestsOnlyAtEnd(TFastOp op, TOperand a, TOperand b) { return op == TFastOp::Stop || TestsAtEnd(op, a, b); }
 
 }  // namespace graph2d

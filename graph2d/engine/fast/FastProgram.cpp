@@ -215,6 +215,16 @@ void PrepareProgram(TCompiledProgram& program) {
         if (i == MaxInstructions || !layout.Add(program[i]))
             return;  // the checked evaluator reports it when it gets there
     fast.Ready = layout.Finish();
+    fast.TestsAtEnd = fast.Ready;
+    for (int i = 0; i < fast.OpCount; ++i) {
+        const TFastInstruction& ins = fast.Ops[i];
+        fast.TestsAtEnd = fast.TestsAtEnd && TestsOnlyAtEnd(ins.Op, ins.A, ins.B);
+    }
+    if (fast.TestsAtEnd)
+        for (int i = 0; i < fast.OpCount; ++i) {
+            TFastInstruction& ins = fast.Ops[i];
+            if (ins.Op != TFastOp::Stop) ins.Handler = FastHandler(ins.Op, ins.A, ins.B, i == fast.OpCount - 1, true);
+        }
 }
 
 }  // namespace graph2d

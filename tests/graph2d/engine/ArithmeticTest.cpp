@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <utility>
 
 #include "graph2d/engine/Engine.h"
@@ -98,6 +99,116 @@ TEST(Factorial, Values) {
     for (const auto& [n, expected] : cases) EXPECT_EQ(Factorial(n), expected) << n;
     EXPECT_THROW(Factorial(13), IntegerOverflowFault);
     EXPECT_THROW(Factorial(INT_MAX), IntegerOverflowFault);
+}
+
+}  // namespace
+}  // namespace graph2d
+
+namespace graph2d {
+namespace {
+
+// Exact values near a midpoint between two doubles, where rounding to Extended first
+// moves the double: the Extended's half unit makes a tie that goes to the even double.
+struct DoubleRoundingCase {
+    const char* Name;
+    double (*Operation)(double, double);
+    bool (*Pair)(double, double, double&);
+    double A, B, Expected;
+};
+
+const DoubleRoundingCase DoubleRoundingCases[] = {
+    // 1 + 2^-53 + 2^-64: a tie in Extended, which keeps 1 + 2^-53, a tie between doubles.
+    {"sum", Add, TryAddPair, 1, 0x1.002p-53, 1},
+    {"difference", Subtract, TrySubtractPair, 1, -0x1.002p-53, 1},
+    // (1 + 2^-51)(1 - 2^-53) = 1 + 3 2^-53 - 2^-104: rounded once it would be 1 + 2^-52.
+    {"product", Multiply, TryMultiplyPair, 0x1.0000000000002p0, 0x1.fffffffffffffp-1, 0x1.0000000000002p0},
+    // (1 + 2^-51) / (1 - 2^-53) = 1 + 5 2^-53 + 2^-104 + ...: once, 1 + 3 2^-52.
+    {"quotient", Quotient, TryQuotientPair, 0x1.0000000000002p0, 0x1.fffffffffffffp-1, 0x1.0000000000002p0},
+    // 2^-63 more is no tie: the double above.
+    {"sum past the tie", Add, TryAddPair, 1, 0x1.004p-53, 0x1.0000000000001p0},
+};
+
+TEST(ArithmeticPairs, DoubleRoundingNearMidpointsIsLeftToExtended) {
+    for (const DoubleRoundingCase& c : DoubleRoundingCases) {
+        EXPECT_EQ(c.Operation(c.A, c.B), c.Expected) << c.Name;
+        double out;
+        if (c.Pair(c.A, c.B, out)) {
+            EXPECT_EQ(out, c.Expected) << c.Name;
+        }
+    }
+    double out;
+    EXPECT_FALSE(TryAddPair(1, 0x1.002p-53, out));
+    EXPECT_FALSE(TryMultiplyPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
+    EXPECT_FALSE(TryQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
+}
+
+// The outcome of an operation through Extended: its double, or that it overflowed.
+template <class F>
+std::pair<bool, double> Through(F f) {
+    try {
+        return {true, f()};
+    } catch (const OverflowFault&) {
+        return {false, 0};
+    }
+}
+
+// Where a pair decides, its double is the one rounding through Extended gives, over
+// operands drawn every way that matters: any bits at all (subnormals, infinities, NaN,
+// overflow), doubles near 1, addends near half a unit of the other, and products and
+// quotients of short significands, which are often exact or ties.
+TEST(ArithmeticPairs, DecideOnlyWhatExtendedGives) {
+    std::mt19937_64 random(28);
+    const auto anyBits = [&] { return BitCast<double>(random()); };
+    const auto nearOne = [&] { return BitCast<double>(0x3FF0000000000000u | (random() >> 12)); };
+    const auto shortSignificand = [&] {
+        const std::uint64_t bits = random();
+        return BitCast<double>((0x3FF0000000000000u | ((bits >> 12) & 0xFFFFFFC000000u)) ^ (bits & (1ull << 63)));
+    };
+    struct TOperation {
+        const char* Name;
+        double (*Extended)(double, double);
+        bool (*Pair)(double, double, double&);
+    };
+    const TOperation operations[] = {
+        {"+", AddExtended, TryAddPair},
+        {"-", SubtractExtended, TrySubtractPair},
+        {"*", MultiplyExtended, TryMultiplyPair},
+        {"/", QuotientExtended, TryQuotientPair},
+    };
+    constexpr int PerKind = 100000;
+    for (const TOperation& op : operations) {
+        int refusedNearOne = 0;
+        for (int kind = 0; kind < 4; ++kind)
+            for (int i = 0; i < PerKind; ++i) {
+                double a, b;
+                switch (kind) {
+                    case 0:
+                        a = anyBits(), b = anyBits();
+                        break;
+                    case 1:
+                        a = nearOne(), b = nearOne() * std::ldexp(1.0, static_cast<int>(random() % 9) - 4);
+                        break;
+                    case 2:  // b near half a unit of a: 2^-53 a, off by up to 2^-10 of itself
+                        a = nearOne(), b = std::ldexp(nearOne(), -53) * (1 + std::ldexp(nearOne() - 1.5, -10));
+                        break;
+                    default:
+                        a = shortSignificand() * std::ldexp(1.0, static_cast<int>(random() % 2001) - 1000);
+                        b = shortSignificand();
+                        break;
+                }
+                if (std::fabs(b) < EpsAbove && op.Pair == TryQuotientPair) continue;  // Divide refuses those
+                double out;
+                const bool decided = op.Pair(a, b, out);
+                if (kind == 1 && !decided) ++refusedNearOne;
+                if (!decided) continue;
+                const auto [finite, expected] = Through([&] { return op.Extended(a, b); });
+                ASSERT_TRUE(finite) << op.Name << " decided an overflow: " << a << " " << b;
+                ASSERT_EQ(BitCast<std::uint64_t>(out), BitCast<std::uint64_t>(expected))
+                    << std::hexfloat << a << " " << op.Name << " " << b;
+            }
+        // The pairs leave few ordinary operands to Extended: a band of 2^-10 units.
+        EXPECT_LT(refusedNearOne, PerKind / 200) << op.Name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// Exact sums and products of doubles as pairs, and the proof that a pair decides a
+// result. The engine's results are the exact value rounded to Extended and then to a
+// double; these let plain double arithmetic (SSE, or WebAssembly's f64) reach the same
+// double wherever it can prove it, and leave the rest to the Extended routines. The
+// transformations are exact in IEEE double arithmetic without fused multiply-add (the
+// build forbids contraction), so every processor and the browser decide alike.
+
+#include <cmath>
+#include <cstdint>
+
+#include "graph2d/engine/elementary/BitCast.h"
+
+namespace graph2d::elementary {
+
+// a + b = Sum + Error exactly, whatever the magnitudes (Knuth), barring overflow.
+struct TPair {
+    double Hi, Lo;
+};
+
+[[gnu::always_inline]] inline TPair TwoSum(double a, double b) {
+    const double s = a + b;
+    const double bPart = s - a;
+    return {s, (a - (s - bPart)) + (b - bPart)};
+}
+
+// The same for |a| >= |b| or a = 0 (Dekker).
+[[gnu::always_inline]] inline TPair FastTwoSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a = Hi + Lo with both halves of at most 26 significant bits (Veltkamp), for
+// |a| < 2^995.
+[[gnu::always_inline]] inline TPair Split(double a) {
+    const double c = 134217729.0 * a;  // 2^27 + 1
+    const double hi = c - (c - a);
+    return {hi, a - hi};
+}
+
+// a b = Hi + Lo exactly (Dekker), from a's halves computed once, for |a|, |b| < 2^995
+// and a product whose error is not below the normal doubles; there the error is off
+// by at most a few 2^-1074.
+[[gnu::always_inline]] inline TPair TwoProduct(double a, TPair aHalves, double b) {
+    const double p = a * b;
+    const TPair bh = Split(b);
+    const double error = (((aHalves.Hi * bh.Hi - p) + aHalves.Hi * bh.Lo) + aHalves.Lo * bh.Hi) + aHalves.Lo * bh.Lo;
+    return {p, error};
+}
+
+[[gnu::always_inline]] inline TPair TwoProduct(double a, double b) { return TwoProduct(a, Split(a), b); }
+
+// Whether every number within `bound` of hi + lo, with |lo| at most half a unit in the
+// last place of hi, rounds to hi when it is rounded to Extended and then to a double.
+// A double rounding moves a value only where it lies within half a unit of Extended
+// (2^-11 of a unit of double) of a midpoint between two doubles, so the test keeps that
+// far, and a little more, from the midpoints on either side of hi; at a power of two
+// the one below is twice as near. It answers false for a hi below 2^-969, whose half unit
+// is no normal double, and for infinities and NaN (a NaN anywhere compares false), so
+// that the caller's Extended path decides those.
+[[gnu::always_inline]] inline bool Decides(double hi, double lo, double bound) {
+    const std::uint64_t bits = BitCast<std::uint64_t>(hi);
+    const std::uint64_t exponent = bits & 0x7FF0000000000000u;
+    constexpr std::uint64_t Lowest = std::uint64_t{54} << 52, Highest = std::uint64_t{2046} << 52;
+    if (exponent - Lowest > Highest - Lowest) [[unlikely]]
+        return false;
+    // Half a unit in the last place of hi, a power of two: hi's exponent less 53.
+    double half = BitCast<double>(exponent - (std::uint64_t{53} << 52));
+    if (!(bits & 0xFFFFFFFFFFFFFu)) [[unlikely]]
+        half *= 0.5;
+    // 1 - 2^-10: the band of 2^-11 around each midpoint, and room for the rounding of
+    // the sum on the left.
+    return std::fabs(lo) + bound < half * (1 - 0x1p-10);
+}
+
+// The same for an exact pair, hi + lo the value itself: near a midpoint too, a value that
+// Extended holds exactly (lo a whole multiple of its unit, 2^-63 of hi's binade) is
+// rounded only once, to hi, as IEEE rounds ties to even. Sums and products of short
+// significands, 9 x or x + 0.5, are often such ties.
+[[gnu::always_inline]] inline bool DecidesExact(double hi, double lo) {
+    if (Decides(hi, lo, 0)) [[likely]]
+        return true;
+    const std::uint64_t exponent = BitCast<std::uint64_t>(hi) & 0x7FF0000000000000u;
+    constexpr std::uint64_t Lowest = std::uint64_t{64} << 52, Highest = std::uint64_t{2046} << 52;
+    if (exponent - Lowest > Highest - Lowest) return false;
+    // lo in units of Extended: hi's exponent E gives the scale 2^(63 - E), exactly.
+    const double units = lo * BitCast<double>((std::uint64_t{2109} << 52) - exponent);
+    constexpr double Shift = 0x1.8p52;  // |units| <= 2^10: adding it rounds to a whole number
+    return (units + Shift) - Shift == units;
+}
+
+}  // namespace graph2d::elementary

@@ -1,0 +1,123 @@
+#pragma once
+// e^x and ln x as pairs of doubles, within about 2^-66 and 2^-64 of themselves, for the
+// fast paths of Exp, Ln and the power (Power.cpp). Plain double arithmetic, exact where
+// it has to be, so every processor and the browser compute the same pair; Decides then
+// turns a pair into the engine's double wherever it can prove it, and the Extended
+// routines decide the rest. Inline, so that the callers keep the values in registers.
+
+#include <cstdint>
+
+#include "graph2d/engine/elementary/BitCast.h"
+#include "graph2d/engine/elementary/DoubleDouble.h"
+#include "graph2d/engine/elementary/ExpLnPairTables.h"
+
+namespace graph2d::elementary {
+
+// x's bits and `mask`, or `set`: in a vector register, where SSE's and, or take a cycle and
+// the moves to and from an integer register would take several.
+[[gnu::always_inline]] inline double MaskBits(double x, std::uint64_t mask, std::uint64_t set = 0) {
+    using TDoubles = double __attribute__((vector_size(16)));
+    using TBits = std::uint64_t __attribute__((vector_size(16)));
+    const TBits bits = (BitCast<TBits>(TDoubles{x, 0}) & TBits{mask, 0}) | TBits{set, 0};
+    return BitCast<TDoubles>(bits)[0];
+}
+
+// t with the last 27 bits of its significand cleared: its first 26 bits, so that the
+// product with another 26 bits is exact, and so is t less it.
+[[gnu::always_inline]] inline double Leading26(double t) { return MaskBits(t, ~std::uint64_t{0x7FFFFFF}); }
+
+// Below it k = x 256 / ln 2 is under 2^18 in magnitude and 2^(k/256) a normal double.
+inline constexpr double ExpPairLimit = 708;
+
+// ExpPair's error relative to its Hi: the polynomial's (ExpPolynomialError, twice what the
+// generator measured), and below 2^-68 more: the roundings of P(r) and r^2 P(r), 6 units
+// of 2^-53 of r^2 P(r) < 2^-20; the sum of the small terms and Hi times it, 4 more of
+// 2^-72; r's own, under 2^-78, the table's, 2^-79; Lo xl, left out, below 2^-69.
+inline constexpr double ExpPairError = ExpPolynomialError + 0x1p-67;
+
+// e^(xh + xl) = (Hi + Lo) Scale for |xh| < ExpPairLimit and |xl| <= 2^-43, with |Lo| at most
+// half a unit in the last place of Hi, Hi within [0.99, 2] and Scale a power of two between
+// 2^-1022 and 2^1022. Arguments below 2^-1000 in magnitude lose up to 2^-1074 in products,
+// which the bound's room covers.
+struct TScaledPair {
+    double Hi, Lo, Scale;
+};
+
+[[gnu::always_inline]] inline TScaledPair ExpPairUnscaled(double xh, double xl) {
+    // k = xh 256 / ln 2 rounded to a whole number, read off the sum's low bits.
+    constexpr double Shift = 0x1.8p52;
+    const double shifted = xh * ExpStepsPerUnit + Shift;
+    const double k = shifted - Shift;
+    const std::int64_t ki = static_cast<std::int64_t>(BitCast<std::uint64_t>(shifted) - BitCast<std::uint64_t>(Shift));
+    // r = xh - k ln 2 / 256 = t + w, |r| <= ln 2 / 512 and a little. t is exact: k ExpStep1
+    // has at most 53 bits, and xh less it is a multiple of 2^-61 or of xh's unit (for k != 0,
+    // |xh| >= 2^-9), below 2^-8 or 2^(exponent of xh + 1). w, below 2^-25, within 2^-78.
+    const double t = xh - k * ExpStep1;
+    const double w = -(k * ExpStep2) - k * ExpStep3;
+    const double r = t + w;
+    const TExpPairEntry& entry = ExpPairTable[ki & ((1 << ExpTableBits) - 1)];
+    // e^r = 1 + r + s, s = r^2 P(r); e^xl = 1 + xl within 2^-87, xl taken in last, as it
+    // comes last from a product.
+    const double* p = ExpPolynomial;
+    const double r2 = r * r;
+    const double s = r2 * ((p[0] + r * p[1]) + r2 * (p[2] + r * p[3]));
+    const double q = 1 + (r + s);
+    // (Hi + Lo)(1 + r + s)(1 + xl) = Hi + Hi t1 + Hi (t2 + w + s + xl q) + Lo q with t = t1 + t2:
+    // Hi t1 is exact, 26 bits by 26, and so is its sum with Hi; the rest is below 2^-18.
+    const double t1 = Leading26(t);
+    const TPair lead = FastTwoSum(entry.Hi, entry.Hi * t1);
+    const double tail = entry.Hi * ((((t - t1) + w) + s) + xl * q) + entry.Lo * q;
+    const TPair sum = FastTwoSum(lead.Hi, lead.Lo + tail);
+    // 2^m, m = k >> 8 within -1022 .. 1022.
+    const double scale = BitCast<double>(static_cast<std::uint64_t>((ki >> ExpTableBits) + 1023) << 52);
+    return {sum.Hi, sum.Lo, scale};
+}
+
+// LnPair's error relative to its Hi. Where Hi + Lo in the table is 0 (x within 2^-9 of 1)
+// ln x is ln(1 + r) with r exact: the polynomial's error (LogPolynomialError, twice what
+// the generator measured) and the roundings of r^3 Q(r) and of the sums, below 2^-68 of
+// |r|. Elsewhere those count relative to ln(1 + r), at most LogReachOverLn times |ln x|;
+// the terms of e ln 2 and the table add less than 2^-78 of it.
+inline constexpr double LnPairError = (LogPolynomialError + 0x1p-68) * LogReachOverLn;
+
+// ln x for normal positive finite x, with |Lo| at most half a unit in the last place of
+// Hi; ln 1 is (0, 0).
+[[gnu::always_inline]] inline TPair LnPair(double x) {
+    // x = 2^e m; bucket: m's first 9 bits rounded to 8, from LogPairFoldBucket on with
+    // the bucket's ln 2 moved into e, so that numbers just below 1 find no ln 2 to cancel.
+    const std::uint64_t bits = BitCast<std::uint64_t>(x);
+    const int bucket = static_cast<int>(((bits >> 43) & 0x1FF) + 1) >> 1;
+    const int e = static_cast<int>(bits >> 52) - 1023 + (bucket >= LogPairFoldBucket);
+    const double m = MaskBits(x, 0xFFFFFFFFFFFFFu, 0x3FF0000000000000u);
+    const TLogPairEntry& entry = LogPairTable[bucket];
+    // r = m c - 1, exact: m's first 44 bits times c's 9, less 1 (Sterbenz), plus the last
+    // 9 bits times c; r itself is a multiple of 2^-61 below 2^-8.
+    const double mHigh = MaskBits(m, ~std::uint64_t{0x1FF});
+    const double r = (mHigh * entry.Inverse - 1) + (m - mHigh) * entry.Inverse;
+    // ln x = e ln 2 + Hi + Lo + ln(1 + r), ln(1 + r) = r - r^2/2 + r^3 Q(r). The sum of
+    // e ln 2 and Hi is exact, multiples of 2^-42 below 2^10; r^2/2 = r1^2/2 + r2 (r + r1)/2
+    // with r1 the first 26 bits of r, the first part exact.
+    const double high = e * LogPairLn2Hi + entry.Hi;
+    // high is 0 (and so are the table's Lo and e), or above |r| by far; then sum.Hi is r,
+    // or far above r^2/2.
+    const TPair sum = FastTwoSum(high, r);
+    const double r1 = Leading26(r);
+    const TPair lead = FastTwoSum(sum.Hi, -(0.5 * r1) * r1);
+    const double* q = LogPolynomial;
+    const double rr = r * r;
+    const double cubic = (rr * r) * ((q[0] + r * q[1]) + rr * ((q[2] + r * q[3]) + rr * q[4]));
+    const double small = (sum.Lo + lead.Lo) + (cubic - 0.5 * ((r - r1) * (r + r1)));
+    return FastTwoSum(lead.Hi, (e * LogPairLn2Lo + entry.Lo) + small);
+}
+
+}  // namespace graph2d::elementary
+
+namespace graph2d {
+
+// The Extended routes that Exp, Ln and Power take where their pairs decide nothing, each
+// deciding as it did before them: the tests hold the pairs to them.
+double ExpByExtended(double x);
+const char* LnByExtended(double x, double& out);
+const char* PowerByExtended(double a, double b, bool zeroBasePowerIsZero, double& out);
+
+}  // namespace graph2d

@@ -1,0 +1,162 @@
+#pragma once
+// Sine, cosine and tangent as double-double pairs with a proved bound of their error, in
+// plain double arithmetic, for |x| below 2^20. The formulas answer with the pair's double
+// where Decides (DoubleDouble.h) shows it to be the exact value rounded to Extended and
+// then to a double, and ask the Extended routines (Trigonometry.h) otherwise.
+//
+// x = k pi/128 + t, |t| about pi/256 at most, and with j = k mod 256
+//     sin x = S_j cos t + C_j sin t,  S_j = sin(j pi/128),  C_j = cos(j pi/128) = S_(j+64),
+// and cos x = sin(x + pi/2) is the same sum at j + 64; TrigTable's entry j holds S_j and
+// C_j (TrigPairTables.h). Only C_j t needs an exact product; S_j (cos t - 1), below
+// 2^-13.7 of S_j, and C_j (sin t - t), below 2^-15.2 of C_j t, are summed in plain doubles.
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "graph2d/engine/elementary/BitCast.h"
+#include "graph2d/engine/elementary/DoubleDouble.h"
+#include "graph2d/engine/elementary/TrigPairTables.h"
+
+namespace graph2d {
+
+namespace elementary {
+
+// The exact sums and products need every double operation rounded to a double, as SSE2
+// and WebAssembly round it; the x87's wider registers would not.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round each operation to double");
+
+// Below it |k| < 2^26, so that k Step1 and k Step2 are exact.
+inline constexpr double TrigPairLimit = 0x1p20;
+
+// A pair and a bound of its distance from the exact value.
+struct TBoundedPair {
+    double Hi, Lo, Bound;
+};
+
+// t = x - k pi/128 as the pairs take it, t = h - RN(k Step3) with h = x - k Step1 -
+// k Step2, and the series' parts that the sine and the cosine share; Hi = RN(t).
+struct TTrigReduced {
+    double Head;     // h's Veltkamp head, of 26 bits, for the exact products C_j Head
+    double CosTerm;  // cos Hi - 1
+    double SinTerm;  // sin t - Head, as sin Hi - Hi + RN(t - Head)
+    double Error;    // bound of |t - (x - k pi/128)| and of what t's parts add to it
+    unsigned Index;  // k mod 256 in the low bits
+};
+
+// The sum Hi + Lo = Leading + Small, Leading = RN(SinHi + CosHead Head), and the bound of
+// its error relative to Leading, leaving out the reduction's.
+struct TTrigSum {
+    double Hi, Lo, Leading, Small, Relative;
+};
+
+// The sum's error, SumErrorOfS |S_j| + SumErrorOfProduct |C_j t| (TrigPairTables.h; the
+// table's Relative turns that into a share of the sum). u = 2^-53, T = MaxReduced,
+// Z = T^2, and z = RN(Hi^2) = Hi^2 (1 + u).
+//
+// S_j = SinHi + SinLo and C_j = CosHi + CosLo, CosHi = CosHead + CosTail. S_j (cos t - 1)
+// is computed as RN(SinHi CosTerm), CosTerm = RN(z RN(-1/2 + v)), v ~ z/24: within
+// 1.25 u Z (z's rounding and the product's, each u Z/2, the sum's u Z/4) plus
+// CosSeriesError of cos Hi - 1. cos t - cos Hi is up to |t (t - Hi)| <= u Z. The product's
+// rounding, the dropped SinLo (cos t - 1) and the two sums it passes add u Z/2 each:
+// 4.25 u Z.
+//
+// C_j t = CosHead Head, exact, + (CosTail + CosLo) Head, as CosTailLo Head, + CosHi
+// (t - Head), and C_j (sin t - t) joins the last as CosHi SinTerm, SinTerm = RN(RN(Hi z) w
+// + t - Head), w ~ -1/6: within 4 u of its series term (z's rounding, Hi z's, w's, the
+// product's), u Z/6 for the sum, each u |t| Z/6, plus SinSeriesError |t|. sin t - sin Hi
+// - (t - Hi) is up to |t - Hi| Z/2 <= u |t| Z/2. The product's rounding, the dropped CosLo
+// (sin t - t) and the two sums it passes add u |t| Z/6 each: 2 u Z |C_j t|.
+//
+// The rest (the table's 2^-104, t - Head and CosTailLo Head, below 2^-25 of C_j t,
+// rounded in sums, v's roundings, the roundings of terms within 2^-52 of the result) stays
+// below 2^-76 of |S_j| + |C_j t|. SumErrorOfS and SumErrorOfProduct take 4.5 and 2.5 for
+// 4.25 and 2, for the first-order reckoning. Where Hi^2 falls below the normal doubles
+// (|x| < 2^-511, k = 0, the sum is C_0 t = t) each rounding is off by at most 2^-1074, far
+// within 2^-64 |t| for every t that Decides takes (above 2^-969).
+static_assert(SumErrorOfS >= 4.25 * 0x1p-53 * (MaxReduced * MaxReduced) + CosSeriesError + 0x1p-76);
+static_assert(SumErrorOfProduct >= 2 * 0x1p-53 * (MaxReduced * MaxReduced) + SinSeriesError + 0x1p-76);
+
+// Per unit of |k|: k Step3's rounding and Step1 + Step2 + Step3's distance from pi/128,
+// each at most 2^-113 |k|, and the roundings of the sums and the product that carry
+// -RN(k Step3) in t - Head, 2^-53 |k Step3| <= 2^-113 |k| each, five of them; and that
+// |h| may fall short of |t| by |k Step3| in the leading part. None for k = 0.
+inline constexpr double ReductionError = 0x1p-109;
+
+// Adding it to a double of magnitude below 2^51 rounds that to a whole number.
+inline constexpr double TrigRoundingShift = 0x1.8p52;
+
+// For |x| < TrigPairLimit. k = RN(x InverseStep) to the nearest whole number. Both
+// x - k Step1 and the difference less k Step2 are exact: for |x| >= 2^-7, x and the
+// products are multiples of 2^-59 and the differences, below 2^-5 and 2^-6, fit 53 bits
+// of it; below, k = 0.
+[[gnu::always_inline]] inline TTrigReduced ReduceForPair(double x) {
+    const double shifted = x * InverseStep + TrigRoundingShift;
+    const double k = shifted - TrigRoundingShift;
+    const double h = (x - k * Step1) - k * Step2;
+    const double kStep3 = k * Step3;
+    const double hi = h - kStep3;
+    const TPair halves = Split(h);
+    const double z = hi * hi;
+    const double* c = CosSeries;
+    const double* s = SinSeries;
+    return {halves.Hi, z * (-0.5 + z * (c[0] + z * c[1])),
+            (hi * z) * (s[0] + z * (s[1] + z * s[2])) + (halves.Lo - kStep3), std::fabs(k) * ReductionError,
+            static_cast<unsigned>(BitCast<std::uint64_t>(shifted))};
+}
+
+// S_j cos t + C_j sin t from TrigTable[j]: sin x for j = k, cos x for j = k + 64.
+[[gnu::always_inline]] inline TTrigSum TrigPairSum(const TTrigReduced& r, unsigned j) {
+    const TTrigEntry& e = TrigTable[j & 255u];
+    const double p = e.CosHead * r.Head;  // exact: 26 bits times 26
+    // |p| <= T (1 + 2^-25) < sin(pi/128) <= |SinHi| unless SinHi = 0, so the sum is exact.
+    const TPair sum = FastTwoSum(e.SinHi, p);
+    const double small = (e.SinHi * r.CosTerm + e.CosHi * r.SinTerm) + ((sum.Lo + e.SinLo) + e.CosTailLo * r.Head);
+    const TPair v = FastTwoSum(sum.Hi, small);
+    return {v.Hi, v.Lo, sum.Hi, small, e.Relative};
+}
+
+[[gnu::always_inline]] inline TBoundedPair SinOrCos(const TTrigReduced& r, unsigned j) {
+    const TTrigSum v = TrigPairSum(r, j);
+    return {v.Hi, v.Lo, v.Relative * std::fabs(v.Leading) + r.Error};
+}
+
+[[gnu::always_inline]] inline TBoundedPair SinPair(const TTrigReduced& r) { return SinOrCos(r, r.Index); }
+[[gnu::always_inline]] inline TBoundedPair CosPair(const TTrigReduced& r) { return SinOrCos(r, r.Index + 64); }
+
+// The tangent's threshold: below 2^-46 (1.4e-14) the cosine is left to the Extended
+// route, which decides whether it passes Eps.
+inline constexpr double TanCosLimit = 0x1p-46;
+
+// s / c for the sums of the sine and the cosine, |c.Hi| > TanCosLimit, with the bound of
+// its distance from RN64(sin x) / RN64(cos x), the quotient the formula rounds.
+//
+// The sums' errors, Rs |s| and Rc |c| from the series and up to E each from the
+// reduction, move the quotient by up to |q| (Rs + Rc) and E (1 + q^2) (tan's slope) to
+// first order; the table's Relative has room for the second order, and
+// ReductionError's margin for q against qh. The two roundings to Extended move the
+// quotient by up to 2^-63 (1 + 2^-62) |tan x|, and 0x1.0008p-63 |qh| takes that, the
+// division's error and q against qh. The division: qh is the 26-bit head of
+// RN(s.Hi / c.Hi), its products by c.Hi's halves are exact, s's leading part less the
+// first is exact as both lie within 2^-12 of s, and the remainder's roundings, below
+// 2^-77 |s|, and 1 / c.Hi for 1 / c leave qh + remainder / c.Hi within 2^-75.9 |q| of s / c.
+[[gnu::always_inline]] inline TBoundedPair QuotientPair(const TTrigSum& s, const TTrigSum& c, double reduction) {
+    const double inverse = 1 / c.Hi;
+    const double qh = Split(s.Hi / c.Hi).Hi;
+    const TPair ch = Split(c.Hi);
+    const double remainder = ((s.Leading - qh * ch.Hi) + s.Small) - (qh * ch.Lo + qh * c.Lo);
+    const TPair q = FastTwoSum(qh, remainder * inverse);
+    const double bound = std::fabs(qh) * (s.Relative + c.Relative + 0x1.0008p-63) + reduction * (1 + qh * qh);
+    return {q.Hi, q.Lo, bound};
+}
+
+}  // namespace elementary
+
+// The formulas' sine, cosine and tangent by the Extended routines and quadruple
+// precision, as they were before the pairs: where the pairs do not decide, and for tests
+// (Functions.cpp).
+double SinByExtended(double x);
+double CosByExtended(double x);
+const char* TanByExtended(double x, double& out);
+
+}  // namespace graph2d
