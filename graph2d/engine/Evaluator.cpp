@@ -57,7 +57,7 @@ double EvaluateChecked(const TFormulaContext& context, const TCompiledProgram& p
 double EvaluateCompiled(const TFormulaContext& context, const TCompiledProgram& program, std::string& errorText) {
     if (!errorText.empty() || !program.Fast().Ready) [[unlikely]]
         return EvaluateUncommon(context, program, errorText);
-    double cells[FastCells];  // every one is written before it is read
+    double cells[FastCells + 1];  // every one is written before it is read; the last is the ResultCell
     const TFastInstruction* first = program.Fast().Ops;
     const double value = first->Handler(first, 0, context, cells, errorText);  // each operation calls the next
     if (program.Fast().TestsAtEnd && !std::isfinite(value)) [[unlikely]]

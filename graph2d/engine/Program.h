@@ -116,6 +116,9 @@ struct TFastInstruction {
 };
 
 inline constexpr int FastCells = ProgramSlots;  // one per stack depth; the last one is scratch
+// Where an operation that answers a message leaves its value, beyond the cells: out of
+// the operation's own frame, so that its call of the next one stays a jump.
+inline constexpr int ResultCell = FastCells;
 
 struct TFastProgram {
     bool Ready = false;  // false: evaluate the slots with the checked interpreter

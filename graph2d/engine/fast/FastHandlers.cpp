@@ -192,7 +192,9 @@ double Step(const TFastInstruction* ins, double acc, const TFormulaContext& cont
     } else {
         // A term whose product reads the accumulator finds the value before it in a cell.
         const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
-        double out;
+        // Not a local: a local whose address the operation takes keeps the compiler from
+        // turning the call of the next operation into a jump.
+        double& out = cells[ResultCell];
         if (const char* message = Compute<Op>(ins, base, a, b, context, out)) [[unlikely]]
             return Fail(errorText, message);
         if constexpr (Last)

@@ -99,7 +99,7 @@ TEST(ExpLnPair, EpsAboveDecidesWhatIsAboveEps) {
         for (const double b : {-0.5, 0.5, -2.0, 2.0}) ExpectSamePower(x, b);
     }
     double out;
-    EXPECT_EQ(Ln(below, out), messages::BadLogArgument);
+    EXPECT_STREQ(Ln(below, out), messages::BadLogArgument);
     EXPECT_EQ(Ln(EpsAbove, out), nullptr);
 }
 
