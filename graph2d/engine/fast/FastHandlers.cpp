@@ -73,6 +73,14 @@ constexpr bool TestsAtEnd(TFastOp op, TOperand a, TOperand b) {
     }
 }
 
+// The software Extended tests every step anyway (AddUntested): there the untested forms
+// would be copies of the tested ones, and only make the module larger.
+#if defined(PLANE_SOFT_EXTENDED)
+constexpr bool UntestedDiffers = false;
+#else
+constexpr bool UntestedDiffers = true;
+#endif
+
 template <bool Tested>
 [[gnu::always_inline]] inline double Times(double a, double b) {
     return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
@@ -222,7 +230,8 @@ constexpr TFastHandler Pick() {
     constexpr auto b = static_cast<TOperand>(I / 4 % Places);
     constexpr bool last = I / 2 % 2, untested = I % 2;
     static_assert(IndexOf(op, a, b, last, untested) == I);
-    if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop) && (!untested || TestsAtEnd(op, a, b)))
+    if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop) &&
+                  (!untested || (UntestedDiffers && TestsAtEnd(op, a, b))))
         return &Step<op, a, b, last, !untested>;
     else
         return nullptr;
@@ -241,6 +250,8 @@ TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last, bool unt
     return Handlers[IndexOf(op, a, b, last, untested)];
 }
 
-bool TestsOnlyAtEnd(TFastOp op, TOperand a, TOperand b) { return op == TFastOp::Stop || TestsAtEnd(op, a, b); }
+bool TestsOnlyAtEnd(TFastOp op, TOperand a, TOperand b) {
+    return UntestedDiffers && (op == TFastOp::Stop || TestsAtEnd(op, a, b));
+}
 
 }  // namespace graph2d
