@@ -73,41 +73,21 @@ namespace {
     return nullptr;
 }
 
-// Below TrigPairLimit the pairs; NaN, infinities and the rest go the Extended way, and
-// so do 0 and the tiny arguments, which Decides refuses.
+// The pairs, and where they leave the double open (NaN, infinities, beyond their range,
+// 0 and the tiny arguments, near midpoints) the Extended way.
 double Sin(double x) {
-    if (std::fabs(x) < elementary::TrigPairLimit) [[likely]] {
-        const elementary::TBoundedPair v = elementary::SinPair(elementary::ReduceForPair(x));
-        if (elementary::Decides(v.Hi, v.Lo, v.Bound)) [[likely]]
-            return v.Hi;
-    }
-    return SinByExtended(x);
+    double out;
+    return elementary::TrySinPair(x, out) ? out : SinByExtended(x);
 }
 
 double Cos(double x) {
-    if (std::fabs(x) < elementary::TrigPairLimit) [[likely]] {
-        const elementary::TBoundedPair v = elementary::CosPair(elementary::ReduceForPair(x));
-        if (elementary::Decides(v.Hi, v.Lo, v.Bound)) [[likely]]
-            return v.Hi;
-    }
-    return CosByExtended(x);
+    double out;
+    return elementary::TryCosPair(x, out) ? out : CosByExtended(x);
 }
 
-// One reduction for both pairs. A cosine near Eps goes the Extended way, which decides
-// whether the tangent exists at all.
 const char* Tan(double x, double& out) {
-    if (std::fabs(x) < elementary::TrigPairLimit) [[likely]] {
-        const elementary::TTrigReduced r = elementary::ReduceForPair(x);
-        const elementary::TTrigSum c = elementary::TrigPairSum(r, r.Index + 64);
-        if (std::fabs(c.Hi) > elementary::TanCosLimit) [[likely]] {
-            const elementary::TBoundedPair q =
-                elementary::QuotientPair(elementary::TrigPairSum(r, r.Index), c, r.Error);
-            if (elementary::Decides(q.Hi, q.Lo, q.Bound)) [[likely]] {
-                out = q.Hi;
-                return nullptr;
-            }
-        }
-    }
+    if (elementary::TryTanPair(x, out)) [[likely]]
+        return nullptr;
     return TanByExtended(x, out);
 }
 

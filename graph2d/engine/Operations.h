@@ -6,6 +6,7 @@
 
 #include "graph2d/engine/Arithmetic.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/engine/elementary/TrigPair.h"
 
 namespace graph2d {
 
@@ -14,7 +15,8 @@ namespace graph2d {
 bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
-// Inlined with a constant op, it comes down to the one operation.
+// Inlined with a constant op, it comes down to the one operation; the sine, cosine and
+// tangent in place, with their pairs (Sin, Cos and Tan in Functions.cpp do the same).
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
                                                 bool zeroBasePowerIsZero, double& out) {
     switch (op) {
@@ -43,10 +45,12 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
             out = Negate(a);
             return nullptr;
         case TFastOp::Sin:
-            out = Sin(a);
+            if (!elementary::TrySinPair(a, out)) [[unlikely]]
+                out = SinByExtended(a);
             return nullptr;
         case TFastOp::Cos:
-            out = Cos(a);
+            if (!elementary::TryCosPair(a, out)) [[unlikely]]
+                out = CosByExtended(a);
             return nullptr;
         case TFastOp::Exp:
             out = Exp(a);
@@ -57,7 +61,9 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
             out = Arctan(a);
             return nullptr;
         case TFastOp::Tan:
-            return Tan(a, out);
+            if (elementary::TryTanPair(a, out)) [[likely]]
+                return nullptr;
+            return TanByExtended(a, out);
         case TFastOp::Sqr:
             out = Sqr(a);
             return nullptr;

@@ -150,6 +150,39 @@ inline constexpr double TanCosLimit = 0x1p-46;
     return {q.Hi, q.Lo, bound};
 }
 
+// The formulas' values where the pairs decide them: below TrigPairLimit, and not for 0
+// or the tiny arguments, which Decides refuses; false leaves the rest to the Extended
+// route. Inline, so that an evaluator's operation computes them in place.
+[[gnu::always_inline]] inline bool TrySinPair(double x, double& out) {
+    if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
+        return false;
+    const TBoundedPair v = SinPair(ReduceForPair(x));
+    out = v.Hi;
+    return Decides(v.Hi, v.Lo, v.Bound);
+}
+
+[[gnu::always_inline]] inline bool TryCosPair(double x, double& out) {
+    if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
+        return false;
+    const TBoundedPair v = CosPair(ReduceForPair(x));
+    out = v.Hi;
+    return Decides(v.Hi, v.Lo, v.Bound);
+}
+
+// One reduction for both pairs. A cosine near Eps is left to the Extended route, which
+// decides whether the tangent exists at all.
+[[gnu::always_inline]] inline bool TryTanPair(double x, double& out) {
+    if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
+        return false;
+    const TTrigReduced r = ReduceForPair(x);
+    const TTrigSum c = TrigPairSum(r, r.Index + 64);
+    if (!(std::fabs(c.Hi) > TanCosLimit)) [[unlikely]]
+        return false;
+    const TBoundedPair q = QuotientPair(TrigPairSum(r, r.Index), c, r.Error);
+    out = q.Hi;
+    return Decides(q.Hi, q.Lo, q.Bound);
+}
+
 }  // namespace elementary
 
 // The formulas' sine, cosine and tangent by the Extended routines and quadruple
