@@ -2,8 +2,8 @@
 // formulas written by hand with the same arithmetic (long double, rounded to double,
 // with the domain checks): the hand-written time is the limit for these semantics.
 // Where muparser is installed it runs over the same grid in the same process, in
-// double, as a yardstick; so does the engine as an implicit curve runs it, column by
-// column. At the end a table gives each formula's ratios.
+// double, as a yardstick; so does the engine as an implicit curve runs it, a column
+// at a time. At the end a table gives each formula's ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -115,21 +115,27 @@ void EngineCompiled(benchmark::State& state, const Formula& f) {
 void HandWritten(benchmark::State& state, const Formula& f) { OverGrid(state, f.Hand); }
 
 // The same grid as an implicit curve fills it: column by column, the parts without y
-// evaluated once per column (FixAllBut), as lumora does.
+// evaluated once per column (FixAllBut) and the rest over the whole column at once
+// (EvaluateColumn), as lumora does.
 void EngineColumns(benchmark::State& state, const Formula& f) {
     TFormulaContext context;
     context.VarK = 1;
     TCompiledProgram program, fixed;
     std::string error;
     CompileExpression(context, f.Text, error, program);
+    std::vector<double> ys(Rows), column(Rows), scratch;
+    for (int j = 0; j < Rows; ++j) ys[j] = Y1 + j * (Y2 - Y1) / (Rows - 1);
     double sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < Columns; ++i) {
             context.VarX = context.VarT = X1 + i * (X2 - X1) / (Columns - 1);
-            const TCompiledProgram& column = FixAllBut(context, program, 'Y', fixed) ? fixed : program;
+            if (FixAllBut(context, program, 'Y', fixed) && EvaluateColumn(context, fixed, 'Y', ys, column, scratch)) {
+                for (const double v : column) sum += v;
+                continue;
+            }
             for (int j = 0; j < Rows; ++j) {
-                context.VarY = Y1 + j * (Y2 - Y1) / (Rows - 1);
-                sum += EvaluateCompiled(context, column, error);
+                context.VarY = ys[j];
+                sum += EvaluateCompiled(context, program, error);
             }
         }
     }

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "graph2d/engine/Engine.h"
 #include "tests/graph2d/engine/Outcome.h"
@@ -24,6 +26,27 @@ void Compare(const TFormulaContext& context, const TCompiledProgram& program) {
     if (FixAllBut(context, program, 'Y', fixed)) {
         const TOutcome column = Outcome([&](std::string& e) { return EvaluateCompiled(context, fixed, e); });
         if (!(column == fast)) __builtin_trap();
+        // The fixed program over several y at once: each value as one by one, or refused
+        // (or a fault) where one of them fails.
+        const double ys[] = {context.VarY, 0, -1.5, 1e300};
+        double values[std::size(ys)];
+        std::vector<double> scratch;
+        bool all = false;
+        try {
+            all = EvaluateColumn(context, fixed, 'Y', ys, values, scratch);
+        } catch (const Fault&) {
+        }
+        bool anyFails = false;
+        for (std::size_t i = 0; i < std::size(ys); ++i) {
+            TFormulaContext at = context;
+            at.VarY = ys[i];
+            const TOutcome point = Outcome([&](std::string& e) { return EvaluateCompiled(at, fixed, e); });
+            anyFails = anyFails || !point.Message.empty() || point.FaultType;
+            TOutcome got;
+            got.Value = values[i];
+            if (all && !(got == point)) __builtin_trap();
+        }
+        if (all == anyFails) __builtin_trap();
     } else if (program.Fast().Ready && fast.Message.empty() && !fast.FaultType) {
         __builtin_trap();
     }

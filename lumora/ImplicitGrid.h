@@ -9,11 +9,13 @@
 #include "graph2d/engine/Program.h"
 #include "graph2d/engine/elementary/BitCast.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,9 +72,18 @@ struct TEngineFormula {
             return *this;
         }
         std::unique_ptr<graph2d::TCompiledProgram> Program;
+        std::vector<double> Scratch;
         std::uint64_t X = 0;
         bool Fixed = false, Usable = false;
     } Column;
+
+    // The column at x for every y at once (graph2d::EvaluateColumn); false where that
+    // cannot be, or some point failed: the points one by one tell which.
+    bool WholeColumn(double x, std::span<const double> ys, std::span<double> out) {
+        Context.VarX = x;
+        if (!Column.Fixed || graph2d::BitCast<std::uint64_t>(x) != Column.X) FixColumn(x);
+        return Column.Usable && graph2d::EvaluateColumn(Context, *Column.Program, 'Y', ys, out, Column.Scratch);
+    }
 
     double operator()(double x, double y, std::string& errorText) {
         Context.VarX = x;
@@ -110,6 +121,20 @@ template <class TFormula>
 // TFormula: double (double x, double y, std::string& errorText).
 template <class TFormula>
 std::optional<TGridFailure> FillColumn(TImplicitGrid& grid, const TGridPlaces& places, int c, TFormula& formula) {
+    if constexpr (requires(std::span<const double> ys, std::span<double> out) { formula.WholeColumn(0.0, ys, out); }) {
+        // All rows at once where none fails; a fault there only sends them one by one.
+        std::vector<double> column(grid.Height());
+        bool whole = false;
+        try {
+            whole = static_cast<int>(places.Y.size()) == grid.Height() &&
+                    formula.WholeColumn(places.X[c], places.Y, column);
+        } catch (...) {
+        }
+        if (whole) {
+            std::copy(column.begin(), column.end(), &grid.At(c, 0));
+            return std::nullopt;
+        }
+    }
     std::string errorText;
     int j = grid.Height() - 1;
     try {

@@ -15,5 +15,5 @@ browser=$(cd build-web-timing && taskset -c "$core" node --no-experimental-fetch
 echo "desktop:"; echo "$desktop"
 echo "browser (Node):"; echo "$browser"
 paste <(echo "$desktop" | tail -n +2) <(echo "$browser" | tail -n +2) |
-  awk '{ same = ($4 == $8) ? "same sums" : "SUMS DIFFER";
-         printf "%-22s per point %6.2fx  columns %6.2fx  %s\n", $1, $6 / $2, $7 / $3, same }'
+  awk '{ same = ($4 == $9 && $5 == $10 && $4 == $5) ? "same sums" : "SUMS DIFFER";
+         printf "%-22s per point %6.2fx  columns %6.2fx  %s\n", $1, $7 / $2, $8 / $3, same }'

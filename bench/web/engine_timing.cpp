@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graph2d/engine/Engine.h"
 
@@ -37,18 +38,25 @@ double Fastest(Run run) {
 }
 
 // Without destructors or handlers, as lumora's rows are filled: the browser's build pays
-// for every call made where an exception could be caught.
+// for every call made where an exception could be caught. By columns as lumora fills
+// them: the parts without y once (FixAllBut), the rest over the column (EvaluateColumn).
 [[gnu::noinline]] double OverGrid(const TCompiledProgram& program, bool columns, TCompiledProgram& fixed,
-                                  std::string& error) {
+                                  std::string& error, std::vector<double>& scratch) {
     TFormulaContext context;
     context.VarK = 1;
+    double ys[Rows], column[Rows];
+    for (int j = 0; j < Rows; ++j) ys[j] = Y1 + j * (Y2 - Y1) / (Rows - 1);
     double sum = 0;
     for (int i = 0; i < Columns; ++i) {
         context.VarX = context.VarT = X1 + i * (X2 - X1) / (Columns - 1);
-        const TCompiledProgram& column = columns && FixAllBut(context, program, 'Y', fixed) ? fixed : program;
+        if (columns && FixAllBut(context, program, 'Y', fixed) &&
+            EvaluateColumn(context, fixed, 'Y', ys, column, scratch)) {
+            for (const double v : column) sum += v;
+            continue;
+        }
         for (int j = 0; j < Rows; ++j) {
-            context.VarY = Y1 + j * (Y2 - Y1) / (Rows - 1);
-            sum += EvaluateCompiled(context, column, error);
+            context.VarY = ys[j];
+            sum += EvaluateCompiled(context, program, error);
         }
     }
     return sum;
@@ -57,16 +65,18 @@ double Fastest(Run run) {
 }  // namespace
 
 int main() {
-    std::printf("%-22s %12s %12s %14s\n", "formula", "per point ns", "columns ns", "sum");
+    std::printf("%-22s %12s %12s %14s %14s\n", "formula", "per point ns", "columns ns", "sum", "by columns");
     for (const char* text : Formulas) {
         TFormulaContext context;
         TCompiledProgram program;
         std::string error;
         CompileExpression(context, text, error, program);
         TCompiledProgram fixed;
-        const double perPoint = Fastest([&] { return OverGrid(program, false, fixed, error); });
-        const double columns = Fastest([&] { return OverGrid(program, true, fixed, error); });
-        // The sum of every value, the same bits in both builds.
-        std::printf("%-22s %12.2f %12.2f %14a\n", text, perPoint, columns, OverGrid(program, false, fixed, error));
+        std::vector<double> scratch;
+        const double perPoint = Fastest([&] { return OverGrid(program, false, fixed, error, scratch); });
+        const double columns = Fastest([&] { return OverGrid(program, true, fixed, error, scratch); });
+        // The sums of every value, the same bits in both builds and both ways.
+        std::printf("%-22s %12.2f %12.2f %14a %14a\n", text, perPoint, columns,
+                    OverGrid(program, false, fixed, error, scratch), OverGrid(program, true, fixed, error, scratch));
     }
 }

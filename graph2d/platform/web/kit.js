@@ -726,7 +726,22 @@ var Kit = (() => {
 
   // The glyphs on a transparent canvas with room around the box for overhangs; a pixel
   // covered at least half is ink. Answers the mask's size and where the box's corner is in it.
+  // A plot redraws the same axis labels every time, and reading a canvas back is slow: the
+  // masks are kept, as the metrics are, a bounded number of them.
+  const renderCache = new Map();
   K.renderText = (text, face, px) => {
+    const key = face + "/" + px + "/" + text;
+    let rendered = renderCache.get(key);
+    if (!rendered) {
+      if (renderCache.size >= 2048) renderCache.clear();
+      rendered = renderMask(text, face, px);
+      renderCache.set(key, rendered);
+    }
+    K.mask = rendered.mask;
+    return rendered.box;
+  };
+
+  function renderMask(text, face, px) {
     const m = fontMetrics(face, px);
     const roomX = m.maxWidth, roomY = Math.ceil(m.height / 2);
     const width = Math.min(advance(text, face, px) + 2 * roomX, 16384), height = m.height + 2 * roomY;
@@ -739,9 +754,8 @@ var Kit = (() => {
     const alpha = ctx.getImageData(0, 0, width, height).data;
     const mask = new Uint8Array(width * height);
     for (let i = 0; i < mask.length; ++i) mask[i] = alpha[4 * i + 3] >= 128 ? 1 : 0;
-    K.mask = mask;
-    return [width, height, roomX, roomY];
-  };
+    return { mask, box: [width, height, roomX, roomY] };
+  }
 
   // -- the sign that a press was not acted on --------------------------------------------------------
   let audio = null;

@@ -1,8 +1,14 @@
 // A program with every variable but y fixed gives, at every y, the outcome of the whole
-// program: the same value to the bit, the same message, the same fault.
+// program: the same value to the bit, the same message, the same fault; and so does
+// the fixed program run over a whole column at once, or it refuses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
 #include "graph2d/engine/Engine.h"
+#include "graph2d/engine/elementary/BitCast.h"
 #include "tests/graph2d/engine/Outcome.h"
 
 namespace graph2d {
@@ -52,6 +58,27 @@ TEST(FixAllBut, EveryPointHasTheWholeProgramsOutcome) {
             context.VarX = x;
             TCompiledProgram fixed;
             const bool usable = FixAllBut(context, program, 'Y', fixed);
+            // All of the column at once: the same values, or refused where a point fails.
+            if (usable) {
+                double column[std::size(ys)];
+                std::vector<double> scratch;
+                bool all = false, faulted = false;
+                try {
+                    all = EvaluateColumn(context, fixed, 'Y', ys, column, scratch);
+                } catch (const Fault&) {
+                    faulted = true;
+                }
+                bool anyFails = false;
+                for (std::size_t i = 0; i < std::size(ys); ++i) {
+                    context.VarY = ys[i];
+                    const TOutcome point = Evaluated(context, program);
+                    anyFails = anyFails || !point.Message.empty() || point.FaultType;
+                    if (all) {
+                        EXPECT_EQ(BitCast<std::uint64_t>(column[i]), BitCast<std::uint64_t>(point.Value)) << text;
+                    }
+                }
+                EXPECT_EQ(all, !anyFails) << text << " at x = " << x << (faulted ? " (a fault)" : "");
+            }
             for (const double y : ys) {
                 context.VarY = y;
                 const TOutcome whole = Evaluated(context, program);
