@@ -153,21 +153,18 @@ inline constexpr double TanCosLimit = 0x1p-46;
 // The formulas' values where the pairs decide them: below TrigPairLimit, and not for 0
 // or the tiny arguments, which Decides refuses; false leaves the rest to the Extended
 // route. Inline, so that an evaluator's operation computes them in place.
-[[gnu::always_inline]] inline bool TrySinPair(double x, double& out) {
+// sin x from the table's entry for k, cos x from the one a quarter turn on.
+[[gnu::always_inline]] inline bool TrySinOrCosPair(double x, unsigned quarterTurns, double& out) {
     if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
         return false;
-    const TBoundedPair v = SinPair(ReduceForPair(x));
+    const TTrigReduced r = ReduceForPair(x);
+    const TBoundedPair v = SinOrCos(r, r.Index + 64 * quarterTurns);
     out = v.Hi;
     return Decides(v.Hi, v.Lo, v.Bound);
 }
 
-[[gnu::always_inline]] inline bool TryCosPair(double x, double& out) {
-    if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
-        return false;
-    const TBoundedPair v = CosPair(ReduceForPair(x));
-    out = v.Hi;
-    return Decides(v.Hi, v.Lo, v.Bound);
-}
+[[gnu::always_inline]] inline bool TrySinPair(double x, double& out) { return TrySinOrCosPair(x, 0, out); }
+[[gnu::always_inline]] inline bool TryCosPair(double x, double& out) { return TrySinOrCosPair(x, 1, out); }
 
 // One reduction for both pairs. A cosine near Eps is left to the Extended route, which
 // decides whether the tangent exists at all.
