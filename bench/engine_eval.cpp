@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "graph2d/engine/Engine.h"
+#include "lumora/ImplicitGrid.h"
 
 #ifdef PLANE_BENCH_MUPARSER
 #include <muParser.h>
@@ -115,28 +116,27 @@ void EngineCompiled(benchmark::State& state, const Formula& f) {
 void HandWritten(benchmark::State& state, const Formula& f) { OverGrid(state, f.Hand); }
 
 // The same grid as an implicit curve fills it: column by column, the parts without y
-// evaluated once per column (FixAllBut) and the rest over the whole column at once
-// (EvaluateColumn), as lumora does.
+// evaluated once per column and the rest over the whole column at once, by lumora's own
+// formula (TEngineFormula).
 void EngineColumns(benchmark::State& state, const Formula& f) {
     TFormulaContext context;
     context.VarK = 1;
-    TCompiledProgram program, fixed;
+    TCompiledProgram program;
     std::string error;
     CompileExpression(context, f.Text, error, program);
-    std::vector<double> ys(Rows), column(Rows), scratch;
+    lumora::TEngineFormula formula(context, &program);
+    std::vector<double> ys(Rows);
     for (int j = 0; j < Rows; ++j) ys[j] = Y1 + j * (Y2 - Y1) / (Rows - 1);
     double sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < Columns; ++i) {
-            context.VarX = context.VarT = X1 + i * (X2 - X1) / (Columns - 1);
-            if (FixAllBut(context, program, 'Y', fixed) && EvaluateColumn(context, fixed, 'Y', ys, column, scratch)) {
-                for (const double v : column) sum += v;
+            const double x = X1 + i * (X2 - X1) / (Columns - 1);
+            formula.Context.VarT = x;  // t runs with x, as over the grid above
+            if (const double* column = formula.WholeColumn(x, ys)) {
+                for (int j = 0; j < Rows; ++j) sum += column[j];
                 continue;
             }
-            for (int j = 0; j < Rows; ++j) {
-                context.VarY = ys[j];
-                sum += EvaluateCompiled(context, program, error);
-            }
+            for (int j = 0; j < Rows; ++j) sum += formula(x, ys[j], error);
         }
     }
     benchmark::DoNotOptimize(sum);

@@ -63,42 +63,46 @@ struct TEngineFormula {
     graph2d::TFormulaContext Context;
     const graph2d::TCompiledProgram* Program;
 
-    // The program fixed for one x, made by the copy that uses it.
+    // The program fixed for one x, and the column's values, made by the copy that uses them.
     struct TColumn {
         TColumn() = default;
         TColumn(const TColumn&) {}
         TColumn& operator=(const TColumn&) {
-            Fixed = false;
+            X.reset();
             return *this;
         }
         std::unique_ptr<graph2d::TCompiledProgram> Program;
-        std::vector<double> Scratch;
-        std::uint64_t X = 0;
-        bool Fixed = false, Usable = false;
+        std::vector<double> Values, Scratch;
+        std::optional<std::uint64_t> X;  // the bits of the x it is fixed for
+        bool Usable = false;
     } Column;
 
-    // The column at x for every y at once (graph2d::EvaluateColumn); false where that
+    // The column at x for every y at once (graph2d::EvaluateColumn); nullptr where that
     // cannot be, or some point failed: the points one by one tell which.
-    bool WholeColumn(double x, std::span<const double> ys, std::span<double> out) {
-        Context.VarX = x;
-        if (!Column.Fixed || graph2d::BitCast<std::uint64_t>(x) != Column.X) FixColumn(x);
-        return Column.Usable && graph2d::EvaluateColumn(Context, *Column.Program, 'Y', ys, out, Column.Scratch);
+    const double* WholeColumn(double x, std::span<const double> ys) {
+        FixFor(x);
+        Column.Values.resize(ys.size());
+        if (!Column.Usable ||
+            !graph2d::EvaluateColumn(Context, *Column.Program, 'Y', ys, Column.Values, Column.Scratch))
+            return nullptr;
+        return Column.Values.data();
     }
 
     double operator()(double x, double y, std::string& errorText) {
-        Context.VarX = x;
+        FixFor(x);
         Context.VarY = y;
-        if (!Column.Fixed || graph2d::BitCast<std::uint64_t>(x) != Column.X) [[unlikely]]
-            FixColumn(x);
         return graph2d::EvaluateCompiled(Context, Column.Usable ? *Column.Program : *Program, errorText);
     }
 
 private:
-    void FixColumn(double x) {
+    void FixFor(double x) {
+        Context.VarX = x;
+        const std::uint64_t bits = graph2d::BitCast<std::uint64_t>(x);
+        if (Column.X == bits) [[likely]]
+            return;
         if (!Column.Program) Column.Program = std::make_unique<graph2d::TCompiledProgram>();
         Column.Usable = graph2d::FixAllBut(Context, *Program, 'Y', *Column.Program);
-        Column.X = graph2d::BitCast<std::uint64_t>(x);
-        Column.Fixed = true;
+        Column.X = bits;
     }
 };
 
@@ -121,17 +125,15 @@ template <class TFormula>
 // TFormula: double (double x, double y, std::string& errorText).
 template <class TFormula>
 std::optional<TGridFailure> FillColumn(TImplicitGrid& grid, const TGridPlaces& places, int c, TFormula& formula) {
-    if constexpr (requires(std::span<const double> ys, std::span<double> out) { formula.WholeColumn(0.0, ys, out); }) {
+    if constexpr (requires(std::span<const double> ys) { formula.WholeColumn(0.0, ys); }) {
         // All rows at once where none fails; a fault there only sends them one by one.
-        std::vector<double> column(grid.Height());
-        bool whole = false;
+        const double* column = nullptr;
         try {
-            whole = static_cast<int>(places.Y.size()) == grid.Height() &&
-                    formula.WholeColumn(places.X[c], places.Y, column);
+            column = formula.WholeColumn(places.X[c], places.Y);
         } catch (...) {
         }
-        if (whole) {
-            std::copy(column.begin(), column.end(), &grid.At(c, 0));
+        if (column && places.Y.size() == static_cast<std::size_t>(grid.Height())) {
+            std::copy(column, column + grid.Height(), &grid.At(c, 0));
             return std::nullopt;
         }
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graph2d/engine/Engine.h"
+#include "lumora/ImplicitGrid.h"
 
 namespace {
 
@@ -39,24 +40,23 @@ double Fastest(Run run) {
 
 // Without destructors or handlers, as lumora's rows are filled: the browser's build pays
 // for every call made where an exception could be caught. By columns as lumora fills
-// them: the parts without y once (FixAllBut), the rest over the column (EvaluateColumn).
-[[gnu::noinline]] double OverGrid(const TCompiledProgram& program, bool columns, TCompiledProgram& fixed,
-                                  std::string& error, std::vector<double>& scratch) {
-    TFormulaContext context;
-    context.VarK = 1;
-    double ys[Rows], column[Rows];
+// them, with its own formula (TEngineFormula): the parts without y once, the rest over the
+// column at once.
+[[gnu::noinline]] double OverGrid(lumora::TEngineFormula& formula, bool columns, std::string& error) {
+    double ys[Rows];
     for (int j = 0; j < Rows; ++j) ys[j] = Y1 + j * (Y2 - Y1) / (Rows - 1);
     double sum = 0;
     for (int i = 0; i < Columns; ++i) {
-        context.VarX = context.VarT = X1 + i * (X2 - X1) / (Columns - 1);
-        if (columns && FixAllBut(context, program, 'Y', fixed) &&
-            EvaluateColumn(context, fixed, 'Y', ys, column, scratch)) {
-            for (const double v : column) sum += v;
+        const double x = X1 + i * (X2 - X1) / (Columns - 1);
+        formula.Context.VarT = x;  // t runs with x
+        if (const double* column = columns ? formula.WholeColumn(x, ys) : nullptr) {
+            for (int j = 0; j < Rows; ++j) sum += column[j];
             continue;
         }
+        formula.Context.VarX = x;
         for (int j = 0; j < Rows; ++j) {
-            context.VarY = ys[j];
-            sum += EvaluateCompiled(context, program, error);
+            formula.Context.VarY = ys[j];
+            sum += EvaluateCompiled(formula.Context, *formula.Program, error);
         }
     }
     return sum;
@@ -71,12 +71,12 @@ int main() {
         TCompiledProgram program;
         std::string error;
         CompileExpression(context, text, error, program);
-        TCompiledProgram fixed;
-        std::vector<double> scratch;
-        const double perPoint = Fastest([&] { return OverGrid(program, false, fixed, error, scratch); });
-        const double columns = Fastest([&] { return OverGrid(program, true, fixed, error, scratch); });
+        context.VarK = 1;
+        lumora::TEngineFormula formula(context, &program);
+        const double perPoint = Fastest([&] { return OverGrid(formula, false, error); });
+        const double columns = Fastest([&] { return OverGrid(formula, true, error); });
         // The sums of every value, the same bits in both builds and both ways.
-        std::printf("%-22s %12.2f %12.2f %14a %14a\n", text, perPoint, columns,
-                    OverGrid(program, false, fixed, error, scratch), OverGrid(program, true, fixed, error, scratch));
+        std::printf("%-22s %12.2f %12.2f %14a %14a\n", text, perPoint, columns, OverGrid(formula, false, error),
+                    OverGrid(formula, true, error));
     }
 }

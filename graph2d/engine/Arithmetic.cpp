@@ -60,8 +60,8 @@ bool TryNearestInt32(double x, std::int32_t& n) {
     // nearbyint in the default rounding mode, ties to even, without the library call:
     // the power keeps Extended values around this test, which a call would spill. At 2^51
     // and beyond x has no fraction left that could round into the 32-bit range.
-    constexpr double Shift = 0x1.8p52;
-    const double r = std::fabs(x) < 0x1p51 ? (x + Shift) - Shift : x;
+    using elementary::RoundingShift;
+    const double r = std::fabs(x) < 0x1p51 ? (x + RoundingShift) - RoundingShift : x;
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) return false;
     n = static_cast<std::int32_t>(r);
     return true;

@@ -95,25 +95,6 @@ const char* LnByExtended(double x, double& out) {
     return nullptr;
 }
 
-const char* PowerByExtended(double a, double b, bool zeroBasePowerIsZero, double& out) {
-    const Extended absA = Fabs(Extended(a));
-    if (absA < Eps && b < 0) return messages::BadPowerBase;
-    const std::int32_t n = NearestInt32(b);
-    if (double(n) == b) {
-        out = IntPower(n, a);
-        return nullptr;
-    }
-    if (Extended(a) > Eps) {
-        out = Round(PositiveBasePower(a, b));
-        return nullptr;
-    }
-    if (zeroBasePowerIsZero && absA < Eps) {
-        out = 0;
-        return nullptr;
-    }
-    return messages::BadPowerBase;
-}
-
 // Between them e^x lies within 2^-968 .. 2^1022, where Decides takes every double, so the
 // pair decides alike before its scaling, which is then exact; below, the Extended route.
 constexpr double ExpPairLowest = -671;
@@ -143,15 +124,19 @@ const char* Ln(double x, double& out) {
     return LnByExtended(x, out);
 }
 
-// The rules of PowerByExtended, with |a| < Eps and a > Eps in doubles.
-const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
+namespace {
+
+// The power's rules, with e^(b ln a) from `positive`; |a| < Eps and a > Eps in doubles. A b
+// with a fraction and below 2^31 - 1 in magnitude, whose nearest whole number
+// NearestInt32 would find in range and unequal to b, goes straight to e^(b ln a).
+template <class TPositive>
+[[gnu::always_inline]] inline const char* PowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
+                                                     TPositive positive) {
+    using elementary::RoundingShift;
     const bool nearZero = std::fabs(a) < EpsAbove;
     if (nearZero && b < 0) return messages::BadPowerBase;
-    // A b with a fraction and below 2^31 - 1 in magnitude, whose nearest whole number
-    // NearestInt32 would find in range and unequal to b: straight to e^(b ln a).
-    constexpr double Shift = 0x1.8p52;
-    if (std::fabs(b) < 2147483647.0 && (b + Shift) - Shift != b && a >= EpsAbove) [[likely]] {
-        out = PositivePower(a, b);
+    if (std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove) [[likely]] {
+        out = positive(a, b);
         return nullptr;
     }
     const std::int32_t n = NearestInt32(b);
@@ -160,7 +145,7 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
         return nullptr;
     }
     if (a >= EpsAbove) {
-        out = PositivePower(a, b);
+        out = positive(a, b);
         return nullptr;
     }
     if (zeroBasePowerIsZero && nearZero) {
@@ -168,6 +153,17 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
         return nullptr;
     }
     return messages::BadPowerBase;
+}
+
+}  // namespace
+
+const char* PowerByExtended(double a, double b, bool zeroBasePowerIsZero, double& out) {
+    return PowerRules(a, b, zeroBasePowerIsZero, out,
+                      [](double a, double b) { return Round(PositiveBasePower(a, b)); });
+}
+
+const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
+    return PowerRules(a, b, zeroBasePowerIsZero, out, PositivePower);
 }
 
 }  // namespace graph2d

@@ -13,6 +13,13 @@
 
 namespace graph2d::elementary {
 
+// Adding it to a double of magnitude below 2^51 rounds that to a whole number, ties to
+// even, in the low bits of the sum.
+inline constexpr double RoundingShift = 0x1.8p52;
+
+// 2^m for -1022 <= m <= 1023.
+constexpr double PowerOfTwo(std::int64_t m) { return BitCast<double>(static_cast<std::uint64_t>(m + 1023) << 52); }
+
 // a + b = Sum + Error exactly, whatever the magnitudes (Knuth), barring overflow.
 struct TPair {
     double Hi, Lo;
@@ -85,8 +92,7 @@ struct TPair {
     if (exponent - Lowest > Highest - Lowest) return false;
     // lo in units of Extended: hi's exponent E gives the scale 2^(63 - E), exactly.
     const double units = lo * BitCast<double>((std::uint64_t{2109} << 52) - exponent);
-    constexpr double Shift = 0x1.8p52;  // |units| <= 2^10: adding it rounds to a whole number
-    return (units + Shift) - Shift == units;
+    return (units + RoundingShift) - RoundingShift == units;  // |units| <= 2^10
 }
 
 }  // namespace graph2d::elementary

@@ -45,10 +45,10 @@ struct TScaledPair {
 
 [[gnu::always_inline]] inline TScaledPair ExpPairUnscaled(double xh, double xl) {
     // k = xh 256 / ln 2 rounded to a whole number, read off the sum's low bits.
-    constexpr double Shift = 0x1.8p52;
-    const double shifted = xh * ExpStepsPerUnit + Shift;
-    const double k = shifted - Shift;
-    const std::int64_t ki = static_cast<std::int64_t>(BitCast<std::uint64_t>(shifted) - BitCast<std::uint64_t>(Shift));
+    const double shifted = xh * ExpStepsPerUnit + RoundingShift;
+    const double k = shifted - RoundingShift;
+    const std::int64_t ki =
+        static_cast<std::int64_t>(BitCast<std::uint64_t>(shifted) - BitCast<std::uint64_t>(RoundingShift));
     // r = xh - k ln 2 / 256 = t + w, |r| <= ln 2 / 512 and a little. t is exact: k ExpStep1
     // has at most 53 bits, and xh less it is a multiple of 2^-61 or of xh's unit (for k != 0,
     // |xh| >= 2^-9), below 2^-8 or 2^(exponent of xh + 1). w, below 2^-25, within 2^-78.
@@ -69,7 +69,7 @@ struct TScaledPair {
     const double tail = entry.Hi * ((((t - t1) + w) + s) + xl * q) + entry.Lo * q;
     const TPair sum = FastTwoSum(lead.Hi, lead.Lo + tail);
     // 2^m, m = k >> 8 within -1022 .. 1022.
-    const double scale = BitCast<double>(static_cast<std::uint64_t>((ki >> ExpTableBits) + 1023) << 52);
+    const double scale = PowerOfTwo(ki >> ExpTableBits);
     return {sum.Hi, sum.Lo, scale};
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "graph2d/engine/elementary/BitCast.h"
+#include "graph2d/engine/elementary/DoubleDouble.h"
 #include "graph2d/engine/elementary/ElementaryTables.h"
 #include "graph2d/engine/elementary/Quadruple.h"
 
@@ -20,9 +20,6 @@ inline constexpr double ExpReductionLimit = 708;
 
 // Adding it to an Extended of magnitude below 2^62 rounds that to a whole number.
 inline constexpr Extended RoundingShiftExtended = 0x1.8p63;
-
-// 2^m for -1022 <= m <= 1023.
-inline double PowerOfTwo(std::int64_t m) { return BitCast<double>(static_cast<std::uint64_t>(m + 1023) << 52); }
 
 }  // namespace elementary
 

@@ -83,16 +83,13 @@ static_assert(SumErrorOfProduct >= 2 * 0x1p-53 * (MaxReduced * MaxReduced) + Sin
 // |h| may fall short of |t| by |k Step3| in the leading part. None for k = 0.
 inline constexpr double ReductionError = 0x1p-109;
 
-// Adding it to a double of magnitude below 2^51 rounds that to a whole number.
-inline constexpr double TrigRoundingShift = 0x1.8p52;
-
 // For |x| < TrigPairLimit. k = RN(x InverseStep) to the nearest whole number. Both
 // x - k Step1 and the difference less k Step2 are exact: for |x| >= 2^-7, x and the
 // products are multiples of 2^-59 and the differences, below 2^-5 and 2^-6, fit 53 bits
 // of it; below, k = 0.
 [[gnu::always_inline]] inline TTrigReduced ReduceForPair(double x) {
-    const double shifted = x * InverseStep + TrigRoundingShift;
-    const double k = shifted - TrigRoundingShift;
+    const double shifted = x * InverseStep + RoundingShift;
+    const double k = shifted - RoundingShift;
     const double h = (x - k * Step1) - k * Step2;
     const double kStep3 = k * Step3;
     const double hi = h - kStep3;
