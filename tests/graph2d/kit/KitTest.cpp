@@ -45,18 +45,7 @@ TEST_F(KitTest, FramePublishesAndClearsTheProgramWideReferences) {
 }
 
 TEST_F(KitTest, ControlsSitWhereTheFormPutsThem) {
-    struct TCase {
-        const char* Name;
-        graph2d::TRect Geometry;
-        const char* Text;
-    };
-    const TCase cases[] = {
-        {"Panel1", {8, 40, 200, 100}, ""},         {"Edit1", {10, 5, 80, 21}, "2*pi"},
-        {"CheckBox1", {210, 10, 81, 25}, "pohyb"}, {"RadioButton2", {10, 50, 90, 20}, "two"},
-        {"ComboBox1", {10, 150, 150, 24}, ""},     {"ColorIndicator", {210, 40, 65, 22}, ""},
-        {"Button1", {210, 70, 65, 25}, "Draw"},
-    };
-    for (const TCase& c : cases) {
+    for (const sample::TSampleControl& c : sample::SampleControls) {
         graph2d::TWidget* control = panel->FindChild(c.Name);
         ASSERT_NE(control, nullptr) << c.Name;
         EXPECT_EQ(control->Geometry(), c.Geometry) << c.Name;

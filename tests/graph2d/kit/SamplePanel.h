@@ -15,6 +15,20 @@ class TSamplePanel;
 inline TSamplePanel* SamplePanel = nullptr;
 inline graph2d::TDraw2D* Draw2D = nullptr;
 
+// Where the panel's controls sit in their parents and what they say: what both the model
+// and the desktop's widgets must show.
+struct TSampleControl {
+    const char* Name;
+    graph2d::TRect Geometry;
+    const char* Text;
+};
+inline const TSampleControl SampleControls[] = {
+    {"Panel1", {8, 40, 200, 100}, ""},         {"Edit1", {10, 5, 80, 21}, "2*pi"},
+    {"CheckBox1", {210, 10, 81, 25}, "pohyb"}, {"RadioButton2", {10, 50, 90, 20}, "two"},
+    {"ComboBox1", {10, 150, 150, 24}, ""},     {"ColorIndicator", {210, 40, 65, 22}, ""},
+    {"Button1", {210, 70, 65, 25}, "Draw"},
+};
+
 inline const graph2d::TControlForm Form{"Sample", 20, 30, 300, 200, {"MS Sans Serif", 11}, std::nullopt};
 
 class TSamplePanel : public graph2d::TControlWindow<TSamplePanel> {

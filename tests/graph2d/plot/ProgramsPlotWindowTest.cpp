@@ -15,6 +15,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Printers.h"
+#include "tests/support/ReadoutViews.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScriptedPlatform.h"
 #include "tesvik/ControlPanel.h"
@@ -199,25 +200,13 @@ TEST_P(ProgramPlotWindow, AFailedSaveKeepsTheOldFileAndSaysSoInTheProgramsLangua
     EXPECT_GT(platform.Boxes[0].Text.size(), start.size());  // and the reason
 }
 
-// Scales that are powers of two keep every bound and value exact; the texts are worked
-// by hand: column 144 and row 264 of the plot.
-//   64 px/unit from x = -2: -2 + 144/64 = 0.25, two decimals (64 <= 100)
-//   32 px/unit down from y = 3: 3 - 264/32 = -5.25, two decimals
-//   1/1024 px/unit from x = 0: 144 * 1024 = 147456, no decimals
-//   4096 px/unit down from y = 0: -264/4096 = -0.064453125, four decimals (4096 <= 10^4)
+// The readout over the views of tests/support/ReadoutViews.h.
 TEST_P(ProgramPlotWindow, TheReadoutShowsThePointUnderThePointerBesideThePlot) {
-    const double w = plot->PlotWidth(), h = plot->PlotHeight();
-    const struct {
-        double X1, X2, Y1, Y2;
-        const char* Text;
-    } views[] = {
-        {-2, -2 + w / 64, 3 - h / 32, 3, "x = 0.25  y = -5.25"},
-        {0, w * 1024, -h / 4096, 0, "x = 147456  y = -0.0645"},
-    };
-    for (const auto& v : views) {
+    using namespace testing_support;
+    for (const TReadoutView& v : ReadoutViews(plot->PlotWidth(), plot->PlotHeight())) {
         plot->SetView(v.X1, v.X2, v.Y1, v.Y2);
         plot->Image1->MouseMoved({1, 1});
-        plot->Image1->MouseMoved({144, 264});
+        plot->Image1->MouseMoved({ReadoutColumn, ReadoutRow});
         const graph2d::TCoordinateReadout* readout = Readout();
         ASSERT_NE(readout, nullptr);
         ASSERT_TRUE(readout->Visible());

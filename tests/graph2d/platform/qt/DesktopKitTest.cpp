@@ -40,21 +40,11 @@ protected:
 };
 
 TEST_F(DesktopKitTest, ControlsSitWhereTheFormPutsThem) {
-    struct TCase {
-        const char* Name;
-        QRect Geometry;
-        const char* Text;
-    };
-    const TCase cases[] = {
-        {"Panel1", {8, 40, 200, 100}, ""},         {"Edit1", {10, 5, 80, 21}, "2*pi"},
-        {"CheckBox1", {210, 10, 81, 25}, "pohyb"}, {"RadioButton2", {10, 50, 90, 20}, "two"},
-        {"ComboBox1", {10, 150, 150, 24}, ""},     {"ColorIndicator", {210, 40, 65, 22}, ""},
-        {"Button1", {210, 70, 65, 25}, "Draw"},
-    };
-    for (const TCase& c : cases) {
+    for (const sample::TSampleControl& c : sample::SampleControls) {
         auto* control = view->findChild<QWidget*>(c.Name);
         ASSERT_NE(control, nullptr) << c.Name;
-        EXPECT_EQ(control->geometry(), c.Geometry) << c.Name;
+        EXPECT_EQ(control->geometry(), QRect(c.Geometry.Left, c.Geometry.Top, c.Geometry.Width, c.Geometry.Height))
+            << c.Name;
         QString text;
         if (auto* b = qobject_cast<QAbstractButton*>(control)) text = b->text();
         if (auto* e = qobject_cast<QLineEdit*>(control)) text = e->text();

@@ -12,6 +12,7 @@
 #include "orbanel/ControlPanel.h"
 #include "tests/graph2d/platform/qt/DesktopToolkit.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/ReadoutViews.h"
 #include "tesvik/ControlPanel.h"
 #include "vintra/ControlPanel.h"
 #include "zitbel/ControlPanel.h"
@@ -151,25 +152,13 @@ TEST_P(DesktopPlotWindow, CtrlSSavesAPngThatReadsBackAsThePlot) {
     EXPECT_TRUE(Desktop().Boxes.empty());
 }
 
-// Scales that are powers of two keep every bound and value exact; the texts are worked
-// by hand: column 144 and row 264 of the plot.
-//   64 px/unit from x = -2: -2 + 144/64 = 0.25, two decimals (64 <= 100)
-//   32 px/unit down from y = 3: 3 - 264/32 = -5.25, two decimals
-//   1/1024 px/unit from x = 0: 144 * 1024 = 147456, no decimals
-//   4096 px/unit down from y = 0: -264/4096 = -0.064453125, four decimals (4096 <= 10^4)
+// The readout over the views of tests/support/ReadoutViews.h.
 TEST_P(DesktopPlotWindow, TheReadoutShowsThePointUnderThePointerBesideThePlot) {
-    const double w = plot->PlotWidth(), h = plot->PlotHeight();
-    const struct {
-        double X1, X2, Y1, Y2;
-        const char* Text;
-    } views[] = {
-        {-2, -2 + w / 64, 3 - h / 32, 3, "x = 0.25  y = -5.25"},
-        {0, w * 1024, -h / 4096, 0, "x = 147456  y = -0.0645"},
-    };
-    for (const auto& v : views) {
+    using namespace testing_support;
+    for (const TReadoutView& v : ReadoutViews(plot->PlotWidth(), plot->PlotHeight())) {
         plot->SetView(v.X1, v.X2, v.Y1, v.Y2);
         QTest::mouseMove(image, QPoint(1, 1));  // a move to where it is would be no move
-        QTest::mouseMove(image, QPoint(144, 264));
+        QTest::mouseMove(image, QPoint(ReadoutColumn, ReadoutRow));
         QLabel* readout = Readout();
         ASSERT_NE(readout, nullptr);
         ASSERT_TRUE(readout->isVisible());
