@@ -73,20 +73,32 @@ namespace {
     return nullptr;
 }
 
+#if PLANE_FUSED_PAIRS
+namespace elementary {
+
+[[gnu::target("fma")]] bool TrySinOrCosFused(double x, unsigned quarterTurns, double& out) {
+    return TrySinOrCosPair<true>(x, quarterTurns, out);
+}
+
+[[gnu::target("fma")]] bool TryTanFused(double x, double& out) { return TryTanPair<true>(x, out); }
+
+}  // namespace elementary
+#endif
+
 // The pairs, and where they leave the double open (NaN, infinities, beyond their range,
 // 0 and the tiny arguments, near midpoints) the Extended way.
 double Sin(double x) {
     double out;
-    return elementary::TrySinPair(x, out) ? out : SinByExtended(x);
+    return elementary::TrySin(x, out) ? out : SinByExtended(x);
 }
 
 double Cos(double x) {
     double out;
-    return elementary::TryCosPair(x, out) ? out : CosByExtended(x);
+    return elementary::TryCos(x, out) ? out : CosByExtended(x);
 }
 
 const char* Tan(double x, double& out) {
-    if (elementary::TryTanPair(x, out)) [[likely]]
+    if (elementary::TryTan(x, out)) [[likely]]
         return nullptr;
     return TanByExtended(x, out);
 }

@@ -16,7 +16,8 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
 // Inlined with a constant op, it comes down to the one operation; the sine, cosine and
-// tangent in place, with their pairs (Sin, Cos and Tan in Functions.cpp do the same).
+// tangent in place, with their plain pairs, or a call to the fused ones (Sin, Cos and Tan
+// in Functions.cpp do the same).
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
                                                 bool zeroBasePowerIsZero, double& out) {
     switch (op) {
@@ -45,11 +46,11 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
             out = Negate(a);
             return nullptr;
         case TFastOp::Sin:
-            if (!elementary::TrySinPair(a, out)) [[unlikely]]
+            if (!elementary::TrySin(a, out)) [[unlikely]]
                 out = SinByExtended(a);
             return nullptr;
         case TFastOp::Cos:
-            if (!elementary::TryCosPair(a, out)) [[unlikely]]
+            if (!elementary::TryCos(a, out)) [[unlikely]]
                 out = CosByExtended(a);
             return nullptr;
         case TFastOp::Exp:
@@ -61,7 +62,7 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
             out = Arctan(a);
             return nullptr;
         case TFastOp::Tan:
-            if (elementary::TryTanPair(a, out)) [[likely]]
+            if (elementary::TryTan(a, out)) [[likely]]
                 return nullptr;
             return TanByExtended(a, out);
         case TFastOp::Sqr:

@@ -57,23 +57,37 @@ constexpr double PowerErrorPerUnit = (0x1p-63 + elementary::LnPairError) * (1 + 
 constexpr double PairPowerLimit = 400;  // FastPowerLimit, in double
 
 // e^(b ln a) for a > Eps and b not whole, rounded to a double.
-double PositivePower(double a, double b) {
+template <bool Fused>
+[[gnu::always_inline]] inline double PositivePowerPair(double a, double b) {
     using namespace elementary;
     if (a <= DBL_MAX) [[likely]] {
-        const TPair ln = LnPair(a);
+        const TPair ln = LnPair<Fused>(a);
         // Exact, |b| < 2^31 and |ln a| < 710, but for |y| below 2^-960, where the few units
         // of 2^-1074 it may lose count for nothing beside e^y, near 1.
-        const TPair y = TwoProduct(b, ln.Hi);
+        const TPair y = ExactProduct<Fused>(b, ln.Hi);
         const double ay = std::fabs(y.Hi);
         if (ay < PairPowerLimit) [[likely]] {
             // The low part, below 2^-52 |y| < 2^-43. e^y lies within 2^-578 .. 2^578, so the
             // pair decides alike before its scaling, which is then exact.
-            const TScaledPair v = ExpPairUnscaled(y.Hi, y.Lo + b * ln.Lo);
+            const TScaledPair v = ExpPairUnscaled<Fused>(y.Hi, Mad<Fused>(b, ln.Lo, y.Lo));
             if (Decides(v.Hi, v.Lo, v.Hi * (ExpPairError + ay * PowerErrorPerUnit))) [[likely]]
                 return v.Hi * v.Scale;
         }
     }
     return Round(PositiveBasePower(a, b));
+}
+
+double PositivePowerPlain(double a, double b) { return PositivePowerPair<false>(a, b); }
+
+#if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] double PositivePowerFused(double a, double b) { return PositivePowerPair<true>(a, b); }
+#endif
+
+double PositivePower(double a, double b) {
+#if PLANE_FUSED_PAIRS
+    if (elementary::UseFusedPairs) return PositivePowerFused(a, b);
+#endif
+    return PositivePowerPlain(a, b);
 }
 
 }  // namespace
@@ -99,29 +113,54 @@ const char* LnByExtended(double x, double& out) {
 // pair decides alike before its scaling, which is then exact; below, the Extended route.
 constexpr double ExpPairLowest = -671;
 
-double Exp(double x) {
+namespace {
+
+template <bool Fused>
+[[gnu::always_inline]] inline double ExpOfPair(double x) {
     using namespace elementary;
     if (x > ExpPairLowest && x < ExpPairLimit) [[likely]] {
-        const TScaledPair v = ExpPairUnscaled(x, 0);
+        const TScaledPair v = ExpPairUnscaled<Fused>(x, 0);
         if (Decides(v.Hi, v.Lo, v.Hi * ExpPairError)) [[likely]]
             return v.Hi * v.Scale;
     }
     return ExpByExtended(x);
 }
 
-const char* Ln(double x, double& out) {
+template <bool Fused>
+[[gnu::always_inline]] inline const char* LnOfPair(double x, double& out) {
     using namespace elementary;
     // x > Eps, NaN failing it.
     if (!(x >= EpsAbove)) [[unlikely]]
         return messages::BadLogArgument;
     if (x <= DBL_MAX) [[likely]] {
-        const TPair v = LnPair(x);
+        const TPair v = LnPair<Fused>(x);
         if (Decides(v.Hi, v.Lo, std::fabs(v.Hi) * LnPairError)) [[likely]] {
             out = v.Hi;
             return nullptr;
         }
     }
     return LnByExtended(x, out);
+}
+
+#if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] double ExpFused(double x) { return ExpOfPair<true>(x); }
+[[gnu::target("fma")]] const char* LnFused(double x, double& out) { return LnOfPair<true>(x, out); }
+#endif
+
+}  // namespace
+
+double Exp(double x) {
+#if PLANE_FUSED_PAIRS
+    if (elementary::UseFusedPairs) return ExpFused(x);
+#endif
+    return ExpOfPair<false>(x);
+}
+
+const char* Ln(double x, double& out) {
+#if PLANE_FUSED_PAIRS
+    if (elementary::UseFusedPairs) return LnFused(x, out);
+#endif
+    return LnOfPair<false>(x, out);
 }
 
 namespace {

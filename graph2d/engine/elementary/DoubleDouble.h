@@ -57,6 +57,47 @@ struct TPair {
 
 [[gnu::always_inline]] inline TPair TwoProduct(double a, double b) { return TwoProduct(a, Split(a), b); }
 
+// The pairs come in two forms. The plain one rounds every product and every sum. The
+// fused one, for processors with a fused multiply-add (FMA: a b + c rounded once), takes
+// the same steps with a b + c as one operation and exact products in two; it runs only
+// inside functions built for FMA (gnu::target), which the pairs' callers pick at run time
+// (UseFusedPairs). Both give the same results: where a step is exact, it is exact either
+// way; where it rounds, fusing leaves out the product's rounding, so the error bounds,
+// which count a rounding for every operation, hold for both; and a pair answers only
+// with the double it proves. The browser and processors without FMA take the plain form.
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define PLANE_FUSED_PAIRS 1
+#endif
+
+// a b + c; in the fused form only where the caller is built for FMA, which always_inline
+// brings it into, as a call to the C library's fma would be slow.
+template <bool Fused>
+[[gnu::always_inline]] inline double Mad(double a, double b, double c) {
+    if constexpr (Fused)
+        return __builtin_fma(a, b, c);
+    else
+        return a * b + c;
+}
+
+// a b = Hi + Lo exactly, as TwoProduct; fused, for every product that does not overflow.
+template <bool Fused>
+[[gnu::always_inline]] inline TPair ExactProduct(double a, double b) {
+    if constexpr (Fused) {
+        const double p = a * b;
+        return {p, __builtin_fma(a, b, -p)};
+    } else {
+        return TwoProduct(a, b);
+    }
+}
+
+#if PLANE_FUSED_PAIRS
+// Whether the pairs take their fused form: the processor has FMA (set before main). Tests
+// clear it to hold the plain form to the same results.
+extern bool UseFusedPairs;
+// Whether the processor can take the fused form at all.
+bool ProcessorFuses();
+#endif
+
 // Whether every number within `bound` of hi + lo, with |lo| at most half a unit in the
 // last place of hi, rounds to hi when it is rounded to Extended and then to a double.
 // A double rounding moves a value only where it lies within half a unit of Extended

@@ -43,30 +43,33 @@ struct TScaledPair {
     double Hi, Lo, Scale;
 };
 
+// Fused, k is the whole number nearest xh 256 / ln 2 itself, which keeps r within the same
+// bound.
+template <bool Fused = false>
 [[gnu::always_inline]] inline TScaledPair ExpPairUnscaled(double xh, double xl) {
     // k = xh 256 / ln 2 rounded to a whole number, read off the sum's low bits.
-    const double shifted = xh * ExpStepsPerUnit + RoundingShift;
+    const double shifted = Mad<Fused>(xh, ExpStepsPerUnit, RoundingShift);
     const double k = shifted - RoundingShift;
     const std::int64_t ki =
         static_cast<std::int64_t>(BitCast<std::uint64_t>(shifted) - BitCast<std::uint64_t>(RoundingShift));
     // r = xh - k ln 2 / 256 = t + w, |r| <= ln 2 / 512 and a little. t is exact: k ExpStep1
     // has at most 53 bits, and xh less it is a multiple of 2^-61 or of xh's unit (for k != 0,
     // |xh| >= 2^-9), below 2^-8 or 2^(exponent of xh + 1). w, below 2^-25, within 2^-78.
-    const double t = xh - k * ExpStep1;
-    const double w = -(k * ExpStep2) - k * ExpStep3;
+    const double t = Mad<Fused>(-k, ExpStep1, xh);
+    const double w = Mad<Fused>(-k, ExpStep3, -(k * ExpStep2));
     const double r = t + w;
     const TExpPairEntry& entry = ExpPairTable[ki & ((1 << ExpTableBits) - 1)];
     // e^r = 1 + r + s, s = r^2 P(r); e^xl = 1 + xl within 2^-87, xl taken in last, as it
     // comes last from a product.
     const double* p = ExpPolynomial;
     const double r2 = r * r;
-    const double s = r2 * ((p[0] + r * p[1]) + r2 * (p[2] + r * p[3]));
+    const double s = r2 * Mad<Fused>(r2, Mad<Fused>(r, p[3], p[2]), Mad<Fused>(r, p[1], p[0]));
     const double q = 1 + (r + s);
     // (Hi + Lo)(1 + r + s)(1 + xl) = Hi + Hi t1 + Hi (t2 + w + s + xl q) + Lo q with t = t1 + t2:
     // Hi t1 is exact, 26 bits by 26, and so is its sum with Hi; the rest is below 2^-18.
     const double t1 = Leading26(t);
     const TPair lead = FastTwoSum(entry.Hi, entry.Hi * t1);
-    const double tail = entry.Hi * ((((t - t1) + w) + s) + xl * q) + entry.Lo * q;
+    const double tail = Mad<Fused>(entry.Hi, Mad<Fused>(xl, q, ((t - t1) + w) + s), entry.Lo * q);
     const TPair sum = FastTwoSum(lead.Hi, lead.Lo + tail);
     // 2^m, m = k >> 8 within -1022 .. 1022.
     const double scale = PowerOfTwo(ki >> ExpTableBits);
@@ -82,6 +85,7 @@ inline constexpr double LnPairError = (LogPolynomialError + 0x1p-68) * LogReachO
 
 // ln x for normal positive finite x, with |Lo| at most half a unit in the last place of
 // Hi; ln 1 is (0, 0).
+template <bool Fused = false>
 [[gnu::always_inline]] inline TPair LnPair(double x) {
     // x = 2^e m; bucket: m's first 9 bits rounded to 8, from LogPairFoldBucket on with
     // the bucket's ln 2 moved into e, so that numbers just below 1 find no ln 2 to cancel.
@@ -92,12 +96,17 @@ inline constexpr double LnPairError = (LogPolynomialError + 0x1p-68) * LogReachO
     const TLogPairEntry& entry = LogPairTable[bucket];
     // r = m c - 1, exact: m's first 44 bits times c's 9, less 1 (Sterbenz), plus the last
     // 9 bits times c; r itself is a multiple of 2^-61 below 2^-8.
-    const double mHigh = MaskBits(m, ~std::uint64_t{0x1FF});
-    const double r = (mHigh * entry.Inverse - 1) + (m - mHigh) * entry.Inverse;
+    double r;
+    if constexpr (Fused) {
+        r = __builtin_fma(m, entry.Inverse, -1);
+    } else {
+        const double mHigh = MaskBits(m, ~std::uint64_t{0x1FF});
+        r = (mHigh * entry.Inverse - 1) + (m - mHigh) * entry.Inverse;
+    }
     // ln x = e ln 2 + Hi + Lo + ln(1 + r), ln(1 + r) = r - r^2/2 + r^3 Q(r). The sum of
     // e ln 2 and Hi is exact, multiples of 2^-42 below 2^10; r^2/2 = r1^2/2 + r2 (r + r1)/2
     // with r1 the first 26 bits of r, the first part exact.
-    const double high = e * LogPairLn2Hi + entry.Hi;
+    const double high = Mad<Fused>(e, LogPairLn2Hi, entry.Hi);
     // high is 0 (and so are the table's Lo and e), or above |r| by far; then sum.Hi is r,
     // or far above r^2/2.
     const TPair sum = FastTwoSum(high, r);
@@ -105,9 +114,10 @@ inline constexpr double LnPairError = (LogPolynomialError + 0x1p-68) * LogReachO
     const TPair lead = FastTwoSum(sum.Hi, -(0.5 * r1) * r1);
     const double* q = LogPolynomial;
     const double rr = r * r;
-    const double cubic = (rr * r) * ((q[0] + r * q[1]) + rr * ((q[2] + r * q[3]) + rr * q[4]));
-    const double small = (sum.Lo + lead.Lo) + (cubic - 0.5 * ((r - r1) * (r + r1)));
-    return FastTwoSum(lead.Hi, (e * LogPairLn2Lo + entry.Lo) + small);
+    const double cubic =
+        (rr * r) * Mad<Fused>(rr, Mad<Fused>(rr, q[4], Mad<Fused>(r, q[3], q[2])), Mad<Fused>(r, q[1], q[0]));
+    const double small = (sum.Lo + lead.Lo) + Mad<Fused>(-0.5, (r - r1) * (r + r1), cubic);
+    return FastTwoSum(lead.Hi, Mad<Fused>(e, LogPairLn2Lo, entry.Lo) + small);
 }
 
 }  // namespace graph2d::elementary

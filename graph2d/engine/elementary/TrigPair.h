@@ -87,6 +87,7 @@ inline constexpr double ReductionError = 0x1p-109;
 // x - k Step1 and the difference less k Step2 are exact: for |x| >= 2^-7, x and the
 // products are multiples of 2^-59 and the differences, below 2^-5 and 2^-6, fit 53 bits
 // of it; below, k = 0.
+template <bool Fused = false>
 [[gnu::always_inline]] inline TTrigReduced ReduceForPair(double x) {
     const double shifted = x * InverseStep + RoundingShift;
     const double k = shifted - RoundingShift;
@@ -97,24 +98,27 @@ inline constexpr double ReductionError = 0x1p-109;
     const double z = hi * hi;
     const double* c = CosSeries;
     const double* s = SinSeries;
-    return {halves.Hi, z * (-0.5 + z * (c[0] + z * c[1])),
-            (hi * z) * (s[0] + z * (s[1] + z * s[2])) + (halves.Lo - kStep3), std::fabs(k) * ReductionError,
-            static_cast<unsigned>(BitCast<std::uint64_t>(shifted))};
+    return {halves.Hi, z * Mad<Fused>(z, Mad<Fused>(z, c[1], c[0]), -0.5),
+            Mad<Fused>(hi * z, Mad<Fused>(z, Mad<Fused>(z, s[2], s[1]), s[0]), halves.Lo - kStep3),
+            std::fabs(k) * ReductionError, static_cast<unsigned>(BitCast<std::uint64_t>(shifted))};
 }
 
 // S_j cos t + C_j sin t from TrigTable[j]: sin x for j = k, cos x for j = k + 64.
+template <bool Fused = false>
 [[gnu::always_inline]] inline TTrigSum TrigPairSum(const TTrigReduced& r, unsigned j) {
     const TTrigEntry& e = TrigTable[j & 255u];
     const double p = e.CosHead * r.Head;  // exact: 26 bits times 26
     // |p| <= T (1 + 2^-25) < sin(pi/128) <= |SinHi| unless SinHi = 0, so the sum is exact.
     const TPair sum = FastTwoSum(e.SinHi, p);
-    const double small = (e.SinHi * r.CosTerm + e.CosHi * r.SinTerm) + ((sum.Lo + e.SinLo) + e.CosTailLo * r.Head);
+    const double small =
+        Mad<Fused>(e.SinHi, r.CosTerm, e.CosHi * r.SinTerm) + Mad<Fused>(e.CosTailLo, r.Head, sum.Lo + e.SinLo);
     const TPair v = FastTwoSum(sum.Hi, small);
     return {v.Hi, v.Lo, sum.Hi, small, e.Relative};
 }
 
+template <bool Fused = false>
 [[gnu::always_inline]] inline TBoundedPair SinOrCos(const TTrigReduced& r, unsigned j) {
-    const TTrigSum v = TrigPairSum(r, j);
+    const TTrigSum v = TrigPairSum<Fused>(r, j);
     return {v.Hi, v.Lo, v.Relative * std::fabs(v.Leading) + r.Error};
 }
 
@@ -137,11 +141,21 @@ inline constexpr double TanCosLimit = 0x1p-46;
 // RN(s.Hi / c.Hi), its products by c.Hi's halves are exact, s's leading part less the
 // first is exact as both lie within 2^-12 of s, and the remainder's roundings, below
 // 2^-77 |s|, and 1 / c.Hi for 1 / c leave qh + remainder / c.Hi within 2^-75.9 |q| of s / c.
+// Fused, qh is RN(s.Hi / c.Hi) itself, s.Hi - qh c.Hi is a double, exact (qh's and c.Hi's
+// exponents add to at least -970 where Decides takes qh), and the remainder's two roundings
+// lie below 2^-103 |s|: the bound holds with room.
+template <bool Fused = false>
 [[gnu::always_inline]] inline TBoundedPair QuotientPair(const TTrigSum& s, const TTrigSum& c, double reduction) {
     const double inverse = 1 / c.Hi;
-    const double qh = Split(s.Hi / c.Hi).Hi;
-    const TPair ch = Split(c.Hi);
-    const double remainder = ((s.Leading - qh * ch.Hi) + s.Small) - (qh * ch.Lo + qh * c.Lo);
+    double qh, remainder;
+    if constexpr (Fused) {
+        qh = s.Hi / c.Hi;
+        remainder = (__builtin_fma(-qh, c.Hi, s.Hi) + s.Lo) - qh * c.Lo;
+    } else {
+        qh = Split(s.Hi / c.Hi).Hi;
+        const TPair ch = Split(c.Hi);
+        remainder = ((s.Leading - qh * ch.Hi) + s.Small) - (qh * ch.Lo + qh * c.Lo);
+    }
     const TPair q = FastTwoSum(qh, remainder * inverse);
     const double bound = std::fabs(qh) * (s.Relative + c.Relative + 0x1.0008p-63) + reduction * (1 + qh * qh);
     return {q.Hi, q.Lo, bound};
@@ -151,30 +165,54 @@ inline constexpr double TanCosLimit = 0x1p-46;
 // or the tiny arguments, which Decides refuses; false leaves the rest to the Extended
 // route. Inline, so that an evaluator's operation computes them in place.
 // sin x from the table's entry for k, cos x from the one a quarter turn on.
+template <bool Fused = false>
 [[gnu::always_inline]] inline bool TrySinOrCosPair(double x, unsigned quarterTurns, double& out) {
     if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
         return false;
-    const TTrigReduced r = ReduceForPair(x);
-    const TBoundedPair v = SinOrCos(r, r.Index + 64 * quarterTurns);
+    const TTrigReduced r = ReduceForPair<Fused>(x);
+    const TBoundedPair v = SinOrCos<Fused>(r, r.Index + 64 * quarterTurns);
     out = v.Hi;
     return Decides(v.Hi, v.Lo, v.Bound);
 }
 
-[[gnu::always_inline]] inline bool TrySinPair(double x, double& out) { return TrySinOrCosPair(x, 0, out); }
-[[gnu::always_inline]] inline bool TryCosPair(double x, double& out) { return TrySinOrCosPair(x, 1, out); }
-
 // One reduction for both pairs. A cosine near Eps is left to the Extended route, which
 // decides whether the tangent exists at all.
+template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryTanPair(double x, double& out) {
     if (!(std::fabs(x) < TrigPairLimit)) [[unlikely]]
         return false;
-    const TTrigReduced r = ReduceForPair(x);
-    const TTrigSum c = TrigPairSum(r, r.Index + 64);
+    const TTrigReduced r = ReduceForPair<Fused>(x);
+    const TTrigSum c = TrigPairSum<Fused>(r, r.Index + 64);
     if (!(std::fabs(c.Hi) > TanCosLimit)) [[unlikely]]
         return false;
-    const TBoundedPair q = QuotientPair(TrigPairSum(r, r.Index), c, r.Error);
+    const TBoundedPair q = QuotientPair<Fused>(TrigPairSum<Fused>(r, r.Index), c, r.Error);
     out = q.Hi;
     return Decides(q.Hi, q.Lo, q.Bound);
+}
+
+#if PLANE_FUSED_PAIRS
+// The fused forms, built for FMA (Functions.cpp); only where UseFusedPairs.
+bool TrySinOrCosFused(double x, unsigned quarterTurns, double& out);
+bool TryTanFused(double x, double& out);
+#endif
+
+// The pair in the form the processor takes best. Inline, so that an evaluator's
+// operation computes the plain form in place.
+[[gnu::always_inline]] inline bool TrySinOrCos(double x, unsigned quarterTurns, double& out) {
+#if PLANE_FUSED_PAIRS
+    if (UseFusedPairs) return TrySinOrCosFused(x, quarterTurns, out);
+#endif
+    return TrySinOrCosPair(x, quarterTurns, out);
+}
+
+[[gnu::always_inline]] inline bool TrySin(double x, double& out) { return TrySinOrCos(x, 0, out); }
+[[gnu::always_inline]] inline bool TryCos(double x, double& out) { return TrySinOrCos(x, 1, out); }
+
+[[gnu::always_inline]] inline bool TryTan(double x, double& out) {
+#if PLANE_FUSED_PAIRS
+    if (UseFusedPairs) return TryTanFused(x, out);
+#endif
+    return TryTanPair(x, out);
 }
 
 }  // namespace elementary

@@ -15,6 +15,7 @@
 #include "graph2d/engine/elementary/ElementaryTables.h"
 #include "graph2d/engine/elementary/ExpLnPair.h"
 #include "tests/graph2d/engine/ElementaryReference.h"
+#include "tests/graph2d/engine/PairForms.h"
 
 namespace graph2d {
 namespace {
@@ -56,6 +57,10 @@ bool NearMidpoint(Extended v) { return std::abs(Below53(v) - 1024) <= 3; }
 
 constexpr int PerRange = 200000;
 
+// Each case in both forms of the pairs.
+class ExpLnPairForms : public testing::TPairForms {};
+PLANE_PAIR_FORMS(ExpLnPairForms);
+
 TEST(ExpLnPairTables, ExpEntriesSquareToTheExtendedTable) {
     // (2^(j/256))^2 = 2^(j/128), which the Extended table holds to 2^-117; the square of
     // Hi + Lo in the x87 format, Hi^2 exact, is within 2^-88 of exact. An entry 2^-79 off
@@ -90,7 +95,7 @@ TEST(ExpLnPairTables, LogEntriesAreMinusTheLogarithmOfTheirInverse) {
     }
 }
 
-TEST(ExpLnPair, EpsAboveDecidesWhatIsAboveEps) {
+TEST_P(ExpLnPairForms, EpsAboveDecidesWhatIsAboveEps) {
     const double below = std::nextafter(EpsAbove, 0.0);
     EXPECT_TRUE(Extended(EpsAbove) > Eps);
     EXPECT_FALSE(Extended(below) > Eps);
@@ -103,7 +108,7 @@ TEST(ExpLnPair, EpsAboveDecidesWhatIsAboveEps) {
     EXPECT_EQ(Ln(EpsAbove, out), nullptr);
 }
 
-TEST(ExpLnPair, ExpAgreesWithTheExtendedRoute) {
+TEST_P(ExpLnPairForms, ExpAgreesWithTheExtendedRoute) {
     std::mt19937_64 random(41);
     const std::vector<TRange> ranges = {
         {-1, 1}, {-708, 708}, {0x1p-70, 708, true, true}, {1e-300, 1e-10, true, true}, {-760, 760}};
@@ -128,7 +133,7 @@ TEST(ExpLnPair, ExpAgreesWithTheExtendedRoute) {
                 for (const double y : {x, std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)}) ExpectSameExp(y);
 }
 
-TEST(ExpLnPair, LnAgreesWithTheExtendedRoute) {
+TEST_P(ExpLnPairForms, LnAgreesWithTheExtendedRoute) {
     std::mt19937_64 random(43);
     const std::vector<TRange> ranges = {{0.5, 2},
                                         {1 - 0x1p-9, 1 + 0x1p-9},
@@ -150,7 +155,7 @@ TEST(ExpLnPair, LnAgreesWithTheExtendedRoute) {
     for (const double x : edges) ExpectSameLn(x);
 }
 
-TEST(ExpLnPair, PowerAgreesWithTheExtendedRoute) {
+TEST_P(ExpLnPairForms, PowerAgreesWithTheExtendedRoute) {
     std::mt19937_64 random(47);
     struct TPowerRange {
         TRange A, B;
@@ -203,7 +208,7 @@ TEST(ExpLnPair, PowerAgreesWithTheExtendedRoute) {
 // Arguments whose Extended value lies within 3 units of the last place of Extended of
 // a midpoint between two doubles, picked from random ones: where the double rests on
 // the last bits and the pairs mostly give way.
-TEST(ExpLnPair, AgreesNearTheMidpointsOfDoubles) {
+TEST_P(ExpLnPairForms, AgreesNearTheMidpointsOfDoubles) {
     std::mt19937_64 random(53);
     int found[3] = {};
     for (int i = 0; i < 2 * PerRange; ++i) {
@@ -223,7 +228,7 @@ TEST(ExpLnPair, AgreesNearTheMidpointsOfDoubles) {
     ExpectSamePower(10, -250.25);
 }
 
-TEST(ExpLnPair, ValuesFromOutside) {
+TEST_P(ExpLnPairForms, ValuesFromOutside) {
     // Correctly rounded, each far from a midpoint (mpmath).
     EXPECT_EQ(Exp(1), 2.718281828459045);
     EXPECT_EQ(Exp(-1), 0.36787944117144233);
@@ -249,25 +254,55 @@ double ShareOfBound(double hi, double lo, __float128 exact, double bound) {
     return static_cast<double>(fabsq((static_cast<__float128>(hi) + lo) - exact) / (bound * std::fabs(hi)));
 }
 
-TEST(ExpLnPair, PairsStayWithinTheirBounds) {
+// The exponential's, the logarithm's and the power's pairs of one sample.
+struct TExpLnPairs {
+    elementary::TScaledPair Exp;
+    TPair Ln;
+    bool HasPower;  // |b ln a| < 400
+    elementary::TScaledPair Power;
+    double PowerLn;  // |y.Hi|, for the power's bound
+};
+
+template <bool Fused>
+[[gnu::always_inline]] inline TExpLnPairs PairsOf(double x, double l, double a, double b) {
+    TExpLnPairs v{elementary::ExpPairUnscaled<Fused>(x, 0), elementary::LnPair<Fused>(l), false, {}, 0};
+    // The power's chain: e^(b (Hi + Lo)) through the exponential's pair, as Power takes it.
+    const TPair la = elementary::LnPair<Fused>(a);
+    const TPair y = elementary::ExactProduct<Fused>(b, la.Hi);
+    v.PowerLn = std::fabs(y.Hi);
+    v.HasPower = v.PowerLn < 400;
+    if (v.HasPower) v.Power = elementary::ExpPairUnscaled<Fused>(y.Hi, elementary::Mad<Fused>(b, la.Lo, y.Lo));
+    return v;
+}
+
+TExpLnPairs PlainPairsOf(double x, double l, double a, double b) { return PairsOf<false>(x, l, a, b); }
+#if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] TExpLnPairs FusedPairsOf(double x, double l, double a, double b) {
+    return PairsOf<true>(x, l, a, b);
+}
+#endif
+
+TEST_P(ExpLnPairForms, PairsStayWithinTheirBounds) {
+    TExpLnPairs (*pairsOf)(double, double, double, double) = PlainPairsOf;
+#if PLANE_FUSED_PAIRS
+    if (GetParam() == testing::TPairForm::Fused) pairsOf = FusedPairsOf;
+#endif
     std::mt19937_64 random(59);
     double worstExp = 0, worstLn = 0, worstPower = 0;
     for (int i = 0; i < PerRange; ++i) {
         const double x = i % 2 ? testing::Uniform(-707, 707, random) : testing::Draw({0x1p-60, 1, true, true}, random);
-        const elementary::TScaledPair e = elementary::ExpPairUnscaled(x, 0);
-        worstExp = std::fmax(worstExp, ShareOfBound(e.Hi, e.Lo, expq(x) / e.Scale, elementary::ExpPairError));
         const double l =
             i % 2 ? testing::Draw({0x1p-1022, DBL_MAX, true}, random) : testing::Uniform(0.99, 1.01, random);
-        const TPair ln = elementary::LnPair(l);
-        if (l != 1) worstLn = std::fmax(worstLn, ShareOfBound(ln.Hi, ln.Lo, logq(l), elementary::LnPairError));
-        // The power's chain: e^(b (Hi + Lo)) through the exponential's pair, against e^(b ln a).
         const double a = testing::Draw({1e-15, 1e15, true}, random), b = testing::Uniform(-20, 20, random);
-        const TPair la = elementary::LnPair(a);
-        const TPair y = elementary::TwoProduct(b, la.Hi);
-        if (std::fabs(y.Hi) < 400) {
-            const elementary::TScaledPair v = elementary::ExpPairUnscaled(y.Hi, y.Lo + b * la.Lo);
-            const double bound = elementary::ExpPairError + std::fabs(y.Hi) * elementary::LnPairError;
-            worstPower = std::fmax(worstPower, ShareOfBound(v.Hi, v.Lo, expq(b * logq(a)) / v.Scale, bound));
+        const TExpLnPairs v = pairsOf(x, l, a, b);
+        worstExp =
+            std::fmax(worstExp, ShareOfBound(v.Exp.Hi, v.Exp.Lo, expq(x) / v.Exp.Scale, elementary::ExpPairError));
+        if (l != 1) worstLn = std::fmax(worstLn, ShareOfBound(v.Ln.Hi, v.Ln.Lo, logq(l), elementary::LnPairError));
+        // Against e^(b ln a).
+        if (v.HasPower) {
+            const double bound = elementary::ExpPairError + v.PowerLn * elementary::LnPairError;
+            worstPower =
+                std::fmax(worstPower, ShareOfBound(v.Power.Hi, v.Power.Lo, expq(b * logq(a)) / v.Power.Scale, bound));
         }
     }
     EXPECT_LT(worstExp, 1);

@@ -11,6 +11,7 @@
 #include "tests/graph2d/engine/ElementaryReference.h"
 #include "tests/graph2d/engine/EngineTestSupport.h"
 #include "tests/graph2d/engine/HardReductions.h"
+#include "tests/graph2d/engine/PairForms.h"
 
 namespace graph2d {
 namespace {
@@ -19,31 +20,29 @@ using elementary::TBoundedPair;
 using testing::ShowNumber;
 using testing::TRange;
 
-// What the pairs make of an argument, before the Extended route takes what they leave.
+// What the pairs make of an argument, in the form the test sets, before the Extended
+// route takes what they leave.
 struct TPairAnswer {
     bool Decided = false;
-    TBoundedPair Pair{};
+    double Value = 0;
 };
 
 TPairAnswer SinPairOf(double x) {
-    if (!(std::fabs(x) < elementary::TrigPairLimit)) return {};
-    const TBoundedPair v = elementary::SinPair(elementary::ReduceForPair(x));
-    return {elementary::Decides(v.Hi, v.Lo, v.Bound), v};
+    TPairAnswer v;
+    v.Decided = elementary::TrySin(x, v.Value);
+    return v;
 }
 
 TPairAnswer CosPairOf(double x) {
-    if (!(std::fabs(x) < elementary::TrigPairLimit)) return {};
-    const TBoundedPair v = elementary::CosPair(elementary::ReduceForPair(x));
-    return {elementary::Decides(v.Hi, v.Lo, v.Bound), v};
+    TPairAnswer v;
+    v.Decided = elementary::TryCos(x, v.Value);
+    return v;
 }
 
 TPairAnswer TanPairOf(double x) {
-    if (!(std::fabs(x) < elementary::TrigPairLimit)) return {};
-    const elementary::TTrigReduced r = elementary::ReduceForPair(x);
-    const elementary::TTrigSum c = elementary::TrigPairSum(r, r.Index + 64);
-    if (!(std::fabs(c.Hi) > elementary::TanCosLimit)) return {};
-    const TBoundedPair q = elementary::QuotientPair(elementary::TrigPairSum(r, r.Index), c, r.Error);
-    return {elementary::Decides(q.Hi, q.Lo, q.Bound), q};
+    TPairAnswer v;
+    v.Decided = elementary::TryTan(x, v.Value);
+    return v;
 }
 
 TOutcome ExtendedSin(double x) {
@@ -77,6 +76,10 @@ const TFunction Functions[] = {
     {"tan", TanPairOf, testing::EngineTan, ExtendedTan},
 };
 
+// Each case in both forms of the pairs.
+class TrigPairForms : public testing::TPairForms {};
+PLANE_PAIR_FORMS(TrigPairForms);
+
 // Where a pair decides, its double is the Extended route's; either way the engine's
 // outcome, message or value to the sign of zero, is the Extended route's. Counts the
 // arguments the pair decides.
@@ -85,14 +88,14 @@ long Compare(const TFunction& f, double x) {
     EXPECT_EQ(f.Engine(x), before) << f.Name << "(" << ShowNumber(x) << ")";
     const TPairAnswer pair = f.Pair(x);
     if (!pair.Decided) return 0;
-    EXPECT_EQ(Value(pair.Pair.Hi), before) << f.Name << "(" << ShowNumber(x) << ") decided by the pair";
+    EXPECT_EQ(Value(pair.Value), before) << f.Name << "(" << ShowNumber(x) << ") decided by the pair";
     return 1;
 }
 
 // Arguments over the ranges the formulas meet, the fast range's end and the tiny
 // arguments; where the pairs serve all of a range they decide all but a few in a
 // thousand (the rest lie near a midpoint between two doubles).
-TEST(TrigPair, AgreesWithTheExtendedRouteOverRandomArguments) {
+TEST_P(TrigPairForms, AgreesWithTheExtendedRouteOverRandomArguments) {
     struct TCase {
         TRange Range;
         double DecidedAtLeast;  // 0 where the pairs leave a part of the range
@@ -138,7 +141,7 @@ std::vector<double> NearPoles() {
 // Zeros, tiny and subnormal arguments, the ends of the fast range, multiples of pi/2
 // and the doubles nearest them (HardReductions.h), the table's own points k pi/128 as
 // doubles, the poles of the tangent, infinities and NaN.
-TEST(TrigPair, AgreesWithTheExtendedRouteAtTheEdges) {
+TEST_P(TrigPairForms, AgreesWithTheExtendedRouteAtTheEdges) {
     std::vector<double> edges = testing::TrigEdges();
     for (const double x : testing::HardReductions) edges.insert(edges.end(), {x, -x});
     for (const double x : NearPoles()) edges.push_back(x);
@@ -160,7 +163,7 @@ TEST(TrigPair, AgreesWithTheExtendedRouteAtTheEdges) {
 // route. Found by a search over [-20, 20]; the expected doubles from mpmath at 400 bits,
 // rounded to 64 bits and then to 53, for the tangent the quotient of the sine and the
 // cosine each rounded to 64 bits.
-TEST(TrigPair, LeavesMidpointsBetweenDoublesToTheExtendedRoute) {
+TEST_P(TrigPairForms, LeavesMidpointsBetweenDoublesToTheExtendedRoute) {
     struct TCase {
         const char* Function;
         double X, Expected;
@@ -207,10 +210,33 @@ TEST(TrigPair, TableHoldsTheSinesAndCosinesOfItsAngles) {
     }
 }
 
-// The bounds hold: each pair lies within its bound of the exact value (the tangent's of
-// the quotient of the sine and the cosine rounded to Extended), in quadruple precision,
-// over random arguments, the table's points and the doubles nearest multiples of pi/2.
-TEST(TrigPair, PairsLieWithinTheirBounds) {
+// The three pairs of one argument, and whether the tangent's exists (the cosine above
+// TanCosLimit).
+struct TTrigPairs {
+    TBoundedPair Sin, Cos, Tan;
+    bool HasTan;
+};
+
+template <bool Fused>
+[[gnu::always_inline]] inline TTrigPairs PairsOf(double x) {
+    const elementary::TTrigReduced r = elementary::ReduceForPair<Fused>(x);
+    TTrigPairs v{elementary::SinOrCos<Fused>(r, r.Index), elementary::SinOrCos<Fused>(r, r.Index + 64), {}, false};
+    const elementary::TTrigSum c = elementary::TrigPairSum<Fused>(r, r.Index + 64);
+    v.HasTan = std::fabs(c.Hi) > elementary::TanCosLimit;
+    if (v.HasTan) v.Tan = elementary::QuotientPair<Fused>(elementary::TrigPairSum<Fused>(r, r.Index), c, r.Error);
+    return v;
+}
+
+TTrigPairs PlainPairsOf(double x) { return PairsOf<false>(x); }
+#if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] TTrigPairs FusedPairsOf(double x) { return PairsOf<true>(x); }
+#endif
+
+// The bounds hold, in both forms: each pair lies within its bound of the exact value (the
+// tangent's of the quotient of the sine and the cosine rounded to Extended), in quadruple
+// precision, over random arguments, the table's points and the doubles nearest multiples
+// of pi/2.
+TEST_P(TrigPairForms, PairsLieWithinTheirBounds) {
     std::vector<double> arguments;
     std::mt19937_64 random(31);
     for (const TRange& range : {TRange{-10, 10}, TRange{-1048576, 1048576}, TRange{0x1p-40, 1048576, true, true}})
@@ -221,16 +247,18 @@ TEST(TrigPair, PairsLieWithinTheirBounds) {
     const auto within = [](const TBoundedPair& v, __float128 exact) {
         return fabsq(static_cast<__float128>(v.Hi) + v.Lo - exact) <= v.Bound;
     };
+    TTrigPairs (*pairsOf)(double) = PlainPairsOf;
+#if PLANE_FUSED_PAIRS
+    if (GetParam() == testing::TPairForm::Fused) pairsOf = FusedPairsOf;
+#endif
     for (const double x : arguments) {
-        const elementary::TTrigReduced r = elementary::ReduceForPair(x);
-        EXPECT_TRUE(within(elementary::SinPair(r), sinq(x))) << "sin(" << ShowNumber(x) << ")";
-        EXPECT_TRUE(within(elementary::CosPair(r), cosq(x))) << "cos(" << ShowNumber(x) << ")";
-        const elementary::TTrigSum c = elementary::TrigPairSum(r, r.Index + 64);
-        if (!(std::fabs(c.Hi) > elementary::TanCosLimit)) continue;
+        const TTrigPairs v = pairsOf(x);
+        EXPECT_TRUE(within(v.Sin, sinq(x))) << "sin(" << ShowNumber(x) << ")";
+        EXPECT_TRUE(within(v.Cos, cosq(x))) << "cos(" << ShowNumber(x) << ")";
+        if (!v.HasTan) continue;
         const __float128 quotient =
             static_cast<__float128>(static_cast<long double>(sinq(x))) / static_cast<long double>(cosq(x));
-        EXPECT_TRUE(within(elementary::QuotientPair(elementary::TrigPairSum(r, r.Index), c, r.Error), quotient))
-            << "tan(" << ShowNumber(x) << ")";
+        EXPECT_TRUE(within(v.Tan, quotient)) << "tan(" << ShowNumber(x) << ")";
     }
 }
 #endif
