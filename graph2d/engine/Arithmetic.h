@@ -60,8 +60,9 @@ double QuotientOutOfLine(double a, double b);
 
 [[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) { return TryAddPair(a, -b, out); }
 
+template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryMultiplyPair(double a, double b, double& out) {
-    const elementary::TPair p = elementary::TwoProduct(a, b);
+    const elementary::TPair p = elementary::ExactProduct<Fused>(a, b);
     out = p.Hi;
     return elementary::DecidesExact(p.Hi, p.Lo);
 }
@@ -69,10 +70,16 @@ double QuotientOutOfLine(double a, double b);
 // The remainder a - q b is a double, exact as the difference of the pair q b, so the
 // exact quotient is q + r / b, and r / b is rounded by at most 2^-53 of itself. Below
 // 2^-960 the pair's error could fall under the normal doubles.
+template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryQuotientPair(double a, double b, double& out) {
     const double q = a / b;
-    const elementary::TPair p = elementary::TwoProduct(q, b);
-    const double lo = ((a - p.Hi) - p.Lo) / b;
+    double lo;
+    if constexpr (Fused) {
+        lo = __builtin_fma(-q, b, a) / b;
+    } else {
+        const elementary::TPair p = elementary::TwoProduct(q, b);
+        lo = ((a - p.Hi) - p.Lo) / b;
+    }
     out = q;
     return std::fabs(a) >= 0x1p-960 && elementary::Decides(q, lo, 0x1p-52 * std::fabs(lo));
 }
@@ -129,6 +136,58 @@ inline const char* Divide(double a, double b, double& out) {
     return nullptr;
 }
 
+// The four operations and their untested forms in the pairs' form (elementary::Mad): the
+// ones above, or fused, their pairs with exact products in two operations and the
+// Extended rounding, in place, where a pair leaves the double open, the result then
+// waiting on no trip through the x87's memory. Fused only inside functions built for FMA.
+template <bool Fused, bool Tested = true>
+[[gnu::always_inline]] inline double Add(double a, double b) {
+    double out;
+    if constexpr (!Fused)
+        return Tested ? Add(a, b) : AddUntested(a, b);
+    else if (TryAddPair(a, b, out)) [[likely]]
+        return out;
+    return Tested ? AddExtended(a, b) : AddUntested(a, b);
+}
+
+template <bool Fused, bool Tested = true>
+[[gnu::always_inline]] inline double Subtract(double a, double b) {
+    double out;
+    if constexpr (!Fused)
+        return Tested ? Subtract(a, b) : SubtractUntested(a, b);
+    else if (TrySubtractPair(a, b, out)) [[likely]]
+        return out;
+    return Tested ? SubtractExtended(a, b) : SubtractUntested(a, b);
+}
+
+template <bool Fused, bool Tested = true>
+[[gnu::always_inline]] inline double Multiply(double a, double b) {
+    double out;
+    if constexpr (!Fused)
+        return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
+    else if (TryMultiplyPair<true>(a, b, out)) [[likely]]
+        return out;
+    return Tested ? MultiplyExtended(a, b) : MultiplyUntested(a, b);
+}
+
+template <bool Fused, bool Tested = true>
+[[gnu::always_inline]] inline double Quotient(double a, double b) {
+    double out;
+    if constexpr (!Fused)
+        return Tested ? Quotient(a, b) : QuotientUntested(a, b);
+    else if (TryQuotientPair<true>(a, b, out)) [[likely]]
+        return out;
+    return Tested ? QuotientExtended(a, b) : QuotientUntested(a, b);
+}
+
+template <bool Fused>
+[[gnu::always_inline]] inline const char* Divide(double a, double b, double& out) {
+    if (std::fabs(b) < EpsAbove) [[unlikely]]
+        return messages::DivisionByZero;
+    out = Quotient<Fused>(a, b);
+    return nullptr;
+}
+
 // Repeated multiplication, |n| times, each product rounded; 1 / product for negative n.
 // Beyond 2^20 multiplications the rest of the power is taken at once.
 double IntPower(int n, double x);
@@ -164,6 +223,14 @@ inline double Sqr(double x) { return Multiply(x, x); }
 inline double Abs(double x) { return std::fabs(x); }
 
 const char* Ln(double x, double& out);
+
+#if PLANE_FUSED_PAIRS
+// Exp, Ln and Power in the pairs' fused form, whatever UseFusedPairs says: for callers
+// built for FMA.
+double ExpFused(double x);
+const char* LnFused(double x, double& out);
+const char* PowerFused(double a, double b, bool zeroBasePowerIsZero, double& out);
+#endif
 
 inline const char* Sqrt(double x, double& out) {
     if (x < 0) [[unlikely]]

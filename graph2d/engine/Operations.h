@@ -16,57 +16,79 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
 // Inlined with a constant op, it comes down to the one operation; the sine, cosine and
-// tangent in place, with their plain pairs, or a call to the fused ones (Sin, Cos and Tan
-// in Functions.cpp do the same).
+// tangent in place with their pairs (Sin, Cos and Tan in Functions.cpp do the same). In
+// the pairs' fused form (elementary::Mad), the arithmetic and the pairs are fused, for
+// the fast evaluator's handlers built for FMA; the plain form picks its pairs' form at
+// run time.
+template <bool Fused = false>
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
                                                 bool zeroBasePowerIsZero, double& out) {
     switch (op) {
         case TFastOp::Add:
-            out = Add(a, b);
+            out = Add<Fused>(a, b);
             return nullptr;
         case TFastOp::Subtract:
-            out = Subtract(a, b);
+            out = Subtract<Fused>(a, b);
             return nullptr;
         case TFastOp::Multiply:
-            out = Multiply(a, b);
+            out = Multiply<Fused>(a, b);
             return nullptr;
         case TFastOp::Divide:
-            return Divide(a, b, out);
+            return Divide<Fused>(a, b, out);
         case TFastOp::Power:
+#if PLANE_FUSED_PAIRS
+            if constexpr (Fused) return PowerFused(a, b, zeroBasePowerIsZero, out);
+#endif
             return Power(a, b, zeroBasePowerIsZero, out);
         case TFastOp::PowerInt:
             return PowerInt(a, n, out);
         case TFastOp::Square:
-            out = Square(a);
+            out = Multiply<Fused>(a, a);
             return nullptr;
         case TFastOp::Cube:
-            out = Cube(a);
+            out = Multiply<Fused>(Multiply<Fused>(a, a), a);
             return nullptr;
         case TFastOp::Negate:
             out = Negate(a);
             return nullptr;
         case TFastOp::Sin:
-            if (!elementary::TrySin(a, out)) [[unlikely]]
-                out = SinByExtended(a);
+        case TFastOp::Cos: {
+            const unsigned quarterTurns = op == TFastOp::Cos;
+            bool decided;
+            if constexpr (Fused)
+                decided = elementary::TrySinOrCosPair<true>(a, quarterTurns, out);
+            else
+                decided = elementary::TrySinOrCos(a, quarterTurns, out);
+            if (!decided) [[unlikely]]
+                out = quarterTurns ? CosByExtended(a) : SinByExtended(a);
             return nullptr;
-        case TFastOp::Cos:
-            if (!elementary::TryCos(a, out)) [[unlikely]]
-                out = CosByExtended(a);
-            return nullptr;
+        }
         case TFastOp::Exp:
+#if PLANE_FUSED_PAIRS
+            if constexpr (Fused) return out = ExpFused(a), nullptr;
+#endif
             out = Exp(a);
             return nullptr;
         case TFastOp::Ln:
+#if PLANE_FUSED_PAIRS
+            if constexpr (Fused) return LnFused(a, out);
+#endif
             return Ln(a, out);
         case TFastOp::Arctan:
             out = Arctan(a);
             return nullptr;
-        case TFastOp::Tan:
-            if (elementary::TryTan(a, out)) [[likely]]
+        case TFastOp::Tan: {
+            bool decided;
+            if constexpr (Fused)
+                decided = elementary::TryTanPair<true>(a, out);
+            else
+                decided = elementary::TryTan(a, out);
+            if (decided) [[likely]]
                 return nullptr;
             return TanByExtended(a, out);
+        }
         case TFastOp::Sqr:
-            out = Sqr(a);
+            out = Multiply<Fused>(a, a);
             return nullptr;
         case TFastOp::Sqrt:
             return Sqrt(a, out);
@@ -83,7 +105,7 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
             out = Trunc(a);
             return nullptr;
         case TFastOp::Quotient:
-            out = Quotient(a, b);
+            out = Quotient<Fused>(a, b);
             return nullptr;
         case TFastOp::Stop:
             return nullptr;

@@ -142,12 +142,12 @@ template <bool Fused>
     return LnByExtended(x, out);
 }
 
+}  // namespace
+
 #if PLANE_FUSED_PAIRS
 [[gnu::target("fma")]] double ExpFused(double x) { return ExpOfPair<true>(x); }
 [[gnu::target("fma")]] const char* LnFused(double x, double& out) { return LnOfPair<true>(x, out); }
 #endif
-
-}  // namespace
 
 double Exp(double x) {
 #if PLANE_FUSED_PAIRS
@@ -204,5 +204,11 @@ const char* PowerByExtended(double a, double b, bool zeroBasePowerIsZero, double
 const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
     return PowerRules(a, b, zeroBasePowerIsZero, out, PositivePower);
 }
+
+#if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] const char* PowerFused(double a, double b, bool zeroBasePowerIsZero, double& out) {
+    return PowerRules(a, b, zeroBasePowerIsZero, out, PositivePowerFused);
+}
+#endif
 
 }  // namespace graph2d

@@ -81,12 +81,12 @@ constexpr bool UntestedDiffers = false;
 constexpr bool UntestedDiffers = true;
 #endif
 
-template <bool Tested>
+template <bool Tested, bool Fused>
 [[gnu::always_inline]] inline double Times(double a, double b) {
-    return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
+    return Multiply<Fused, Tested>(a, b);
 }
 
-template <TOperand Place, int Which, bool Tested = true>
+template <TOperand Place, int Which, bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Fetch(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                            const double* cells) {
     if constexpr (Place == Accumulator)
@@ -99,10 +99,10 @@ template <TOperand Place, int Which, bool Tested = true>
         return context.*ins->Variables[Which];
     else if constexpr (Place == Squared) {
         const double v = context.*ins->Variables[Which];
-        return Times<Tested>(v, v);
+        return Times<Tested, Fused>(v, v);
     } else if constexpr (Place == Cubed) {
         const double v = context.*ins->Variables[Which];
-        return Times<Tested>(Times<Tested>(v, v), v);
+        return Times<Tested, Fused>(Times<Tested, Fused>(v, v), v);
     } else
         return 0;
 }
@@ -113,53 +113,73 @@ template <TOperand Place, int Which, bool Tested = true>
 [[gnu::always_inline]] inline bool ShortFactor(double c) { return !(BitCast<std::uint64_t>(c) & 0x3FFFFFFFFFFu); }
 
 // The untested form of an operation that TestsAtEnd.
-template <TFastOp Op>
+template <TFastOp Op, bool Fused>
 [[gnu::always_inline]] inline double Untested(double base, double a, double b) {
     switch (Op) {
         case TFastOp::Add:
-            return AddUntested(a, b);
+            return Add<Fused, false>(a, b);
         case TFastOp::Subtract:
-            return SubtractUntested(a, b);
+            return Subtract<Fused, false>(a, b);
         case TFastOp::Multiply:
-            return MultiplyUntested(a, b);
+            return Multiply<Fused, false>(a, b);
         case TFastOp::AddProduct:
-            return AddUntested(base, MultiplyUntested(a, b));
+            return Add<Fused, false>(base, Multiply<Fused, false>(a, b));
         case TFastOp::SubtractProduct:
-            return SubtractUntested(base, MultiplyUntested(a, b));
+            return Subtract<Fused, false>(base, Multiply<Fused, false>(a, b));
         case TFastOp::Quotient:
-            return QuotientUntested(a, b);
+            return Quotient<Fused, false>(a, b);
         case TFastOp::AddQuotient:
-            return AddUntested(base, QuotientUntested(a, b));
+            return Add<Fused, false>(base, Quotient<Fused, false>(a, b));
         case TFastOp::SubtractQuotient:
-            return SubtractUntested(base, QuotientUntested(a, b));
+            return Subtract<Fused, false>(base, Quotient<Fused, false>(a, b));
         case TFastOp::Square:
-            return MultiplyUntested(a, a);
+            return Multiply<Fused, false>(a, a);
         case TFastOp::Cube:
-            return MultiplyUntested(MultiplyUntested(a, a), a);
+            return Multiply<Fused, false>(Multiply<Fused, false>(a, a), a);
         default:
             return -a;
     }
 }
 
 // The operation on its operands; a term adds to (or takes from) base, the value before it.
-template <TFastOp Op>
+template <TFastOp Op, bool Fused>
 [[gnu::always_inline]] inline const char* Compute(const TFastInstruction* ins, double base, double a, double b,
                                                   const TFormulaContext& context, double& out) {
     switch (Op) {
         case TFastOp::AddProduct:
-            out = Add(base, Multiply(a, b));
+            out = Add<Fused>(base, Multiply<Fused>(a, b));
             return nullptr;
         case TFastOp::SubtractProduct:
-            out = Subtract(base, Multiply(a, b));
+            out = Subtract<Fused>(base, Multiply<Fused>(a, b));
             return nullptr;
         case TFastOp::AddQuotient:
-            out = Add(base, Quotient(a, b));
+            out = Add<Fused>(base, Quotient<Fused>(a, b));
             return nullptr;
         case TFastOp::SubtractQuotient:
-            out = Subtract(base, Quotient(a, b));
+            out = Subtract<Fused>(base, Quotient<Fused>(a, b));
             return nullptr;
         default:
-            return Apply(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
+            return Apply<Fused>(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
+    }
+}
+
+// The operations whose result no function out of line writes (Apply): the arithmetic,
+// the functions that answer a value, and the sine and cosine, whose fused pairs are in
+// place and whose plain pairs would call the fused ones.
+constexpr bool InPlace(TFastOp op, bool fused) {
+    switch (op) {
+        case TFastOp::Power:
+        case TFastOp::Ln:
+        case TFastOp::Tan:
+        case TFastOp::Arcsin:
+        case TFastOp::Arccos:
+        case TFastOp::Fa:
+            return false;
+        case TFastOp::Sin:
+        case TFastOp::Cos:
+            return fused;
+        default:
+            return true;
     }
 }
 
@@ -171,39 +191,42 @@ template <TFastOp Op>
 // One operation; it ends in a tail call of the next, so the accumulator stays in a
 // register and the chain costs one indirect jump per operation. The last one answers
 // the value itself.
-template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest>
-double Step(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
-            std::string& errorText) {
+template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest, bool Fused>
+[[gnu::always_inline]] inline double StepIn(const TFastInstruction* ins, double acc, const TFormulaContext& context,
+                                            double* cells, std::string& errorText) {
     if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B)) cells[ins->Save] = acc;
     if constexpr (TestsAtEnd(Op, A, B)) {
         const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
-        const double a = Fetch<A, 0, false>(ins, acc, context, cells), b = Fetch<B, 1, false>(ins, acc, context, cells);
+        const double a = Fetch<A, 0, Fused, false>(ins, acc, context, cells);
+        const double b = Fetch<B, 1, Fused, false>(ins, acc, context, cells);
         double out;
         if constexpr (Op == TFastOp::Multiply && (A == Constant || B == Constant))
-            out = ShortFactor(ins->Constant) ? a * b : Untested<Op>(base, a, b);
+            out = ShortFactor(ins->Constant) ? a * b : Untested<Op, Fused>(base, a, b);
         else
-            out = Untested<Op>(base, a, b);
+            out = Untested<Op, Fused>(base, a, b);
         if (EndTest && !std::isfinite(out)) [[unlikely]] {
-            const double a = Fetch<A, 0>(ins, acc, context, cells);
-            const double b = Fetch<B, 1>(ins, acc, context, cells);
-            Compute<Op>(ins, base, a, b, context, out);
+            const double a = Fetch<A, 0, Fused>(ins, acc, context, cells);
+            const double b = Fetch<B, 1, Fused>(ins, acc, context, cells);
+            Compute<Op, Fused>(ins, base, a, b, context, out);
         }
         if constexpr (Last)
             return out;
         else
             return ins[1].Handler(ins + 1, out, context, cells, errorText);
     }
-    const double a = Fetch<A, 0>(ins, acc, context, cells);  // A before B: their faults come in that order
-    const double b = Fetch<B, 1>(ins, acc, context, cells);
+    const double a = Fetch<A, 0, Fused>(ins, acc, context, cells);  // A before B: their faults come in that order
+    const double b = Fetch<B, 1, Fused>(ins, acc, context, cells);
     if constexpr (Op == TFastOp::Stop) {
         return a;
     } else {
         // A term whose product reads the accumulator finds the value before it in a cell.
         const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
-        // Not a local: a local whose address the operation takes keeps the compiler from
-        // turning the call of the next operation into a jump.
-        double& out = cells[ResultCell];
-        if (const char* message = Compute<Op>(ins, base, a, b, context, out)) [[unlikely]]
+        // An operation computed in place answers in a register. One that hands its result's
+        // address to a function of its own answers in a cell: a local whose address escapes
+        // keeps the compiler from turning the call of the next operation into a jump.
+        double local;
+        double& out = InPlace(Op, Fused) ? local : cells[ResultCell];
+        if (const char* message = Compute<Op, Fused>(ins, base, a, b, context, out)) [[unlikely]]
             return Fail(errorText, message);
         if constexpr (Last)
             return out;
@@ -212,9 +235,24 @@ double Step(const TFastInstruction* ins, double acc, const TFormulaContext& cont
     }
 }
 
-// The table of all forms, indexed by operation, the places of A and B, whether it is
-// the last one and whether it leaves the test for an overflow to the program's end;
-// nullptr where there is no such form.
+template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest>
+double Step(const TFastInstruction* ins, double acc, const TFormulaContext& context, double* cells,
+            std::string& errorText) {
+    return StepIn<Op, A, B, Last, EndTest, false>(ins, acc, context, cells, errorText);
+}
+
+#if PLANE_FUSED_PAIRS
+// The same in the pairs' fused form, built for FMA.
+template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest>
+[[gnu::target("fma")]] double FusedStep(const TFastInstruction* ins, double acc, const TFormulaContext& context,
+                                        double* cells, std::string& errorText) {
+    return StepIn<Op, A, B, Last, EndTest, true>(ins, acc, context, cells, errorText);
+}
+#endif
+
+// The tables of all forms, plain and fused, indexed by operation, the places of A and B,
+// whether it is the last one and whether it leaves the test for an overflow to the
+// program's end; nullptr where there is no such form.
 constexpr int Ops = static_cast<int>(TFastOp::Count);
 constexpr int Places = static_cast<int>(TOperand::Count);
 
@@ -223,7 +261,7 @@ constexpr int IndexOf(TFastOp op, TOperand a, TOperand b, bool last, bool untest
            untested;
 }
 
-template <int I>
+template <int I, bool Fused>
 constexpr TFastHandler Pick() {
     constexpr auto op = static_cast<TFastOp>(I / 4 / Places / Places);
     constexpr auto a = static_cast<TOperand>(I / 4 / Places % Places);
@@ -231,22 +269,32 @@ constexpr TFastHandler Pick() {
     constexpr bool last = I / 2 % 2, untested = I % 2;
     static_assert(IndexOf(op, a, b, last, untested) == I);
     if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop) &&
-                  (!untested || (UntestedDiffers && TestsAtEnd(op, a, b))))
+                  (!untested || (UntestedDiffers && TestsAtEnd(op, a, b)))) {
+#if PLANE_FUSED_PAIRS
+        if constexpr (Fused) return &FusedStep<op, a, b, last, !untested>;
+#endif
         return &Step<op, a, b, last, !untested>;
-    else
+    } else {
         return nullptr;
+    }
 }
 
-template <int... I>
+template <bool Fused, int... I>
 constexpr std::array<TFastHandler, sizeof...(I)> MakeTable(std::integer_sequence<int, I...>) {
-    return {Pick<I>()...};
+    return {Pick<I, Fused>()...};
 }
 
-constexpr auto Handlers = MakeTable(std::make_integer_sequence<int, Ops * Places * Places * 4>());
+constexpr auto Handlers = MakeTable<false>(std::make_integer_sequence<int, Ops * Places * Places * 4>());
+#if PLANE_FUSED_PAIRS
+constexpr auto FusedHandlers = MakeTable<true>(std::make_integer_sequence<int, Ops * Places * Places * 4>());
+#endif
 
 }  // namespace
 
-TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last, bool untested) {
+TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last, bool untested, bool fused) {
+#if PLANE_FUSED_PAIRS
+    if (fused) return FusedHandlers[IndexOf(op, a, b, last, untested)];
+#endif
     return Handlers[IndexOf(op, a, b, last, untested)];
 }
 

@@ -11,8 +11,10 @@ namespace graph2d {
 // The last operation of a program answers its value instead of calling the next one.
 // An untested one leaves an overflow as an infinity, for a program of such operations
 // only, whose evaluation tests its value at the end (TFastProgram::TestsAtEnd); it
-// exists only where TestsOnlyAtEnd.
-TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last = false, bool untested = false);
+// exists only where TestsOnlyAtEnd. A fused one computes in the pairs' fused form
+// (elementary::Mad), only where the processor has it.
+TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last = false, bool untested = false,
+                         bool fused = false);
 
 // Whether the operation is made of sums, differences, products and quotients by a
 // constant only, so that an infinity among its steps leaves its value infinite or NaN.

@@ -225,6 +225,18 @@ void PrepareProgram(TCompiledProgram& program) {
             TFastInstruction& ins = fast.Ops[i];
             if (ins.Op != TFastOp::Stop) ins.Handler = FastHandler(ins.Op, ins.A, ins.B, i == fast.OpCount - 1, true);
         }
+#if PLANE_FUSED_PAIRS
+    // The same forms, fused, where the processor has FMA, for a program with a function or
+    // a quotient: there a value waits on each operation, and fused pairs give it sooner than
+    // the x87's way through memory. A program that tests only at its end is sums and
+    // products, many at once, and the x87's fewer instructions take it faster.
+    if (fast.Ready && !fast.TestsAtEnd && elementary::UseFusedPairs)
+        for (int i = 0; i < fast.OpCount; ++i) {
+            TFastInstruction& ins = fast.Ops[i];
+            ins.Handler =
+                FastHandler(ins.Op, ins.A, ins.B, ins.Op != TFastOp::Stop && i == fast.OpCount - 1, false, true);
+        }
+#endif
 }
 
 }  // namespace graph2d

@@ -9,6 +9,7 @@
 #include "graph2d/engine/Engine.h"
 #include "tests/graph2d/engine/EngineTestSupport.h"
 #include "tests/graph2d/engine/ExactlyRounded.h"
+#include "tests/graph2d/engine/PairForms.h"
 
 namespace graph2d {
 namespace {
@@ -128,7 +129,20 @@ const DoubleRoundingCase DoubleRoundingCases[] = {
     {"sum past the tie", Add, TryAddPair, 1, 0x1.004p-53, 0x1.0000000000001p0},
 };
 
-TEST(ArithmeticPairs, DoubleRoundingNearMidpointsIsLeftToExtended) {
+#if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] bool FusedMultiplyPair(double a, double b, double& out) {
+    return TryMultiplyPair<true>(a, b, out);
+}
+[[gnu::target("fma")]] bool FusedQuotientPair(double a, double b, double& out) {
+    return TryQuotientPair<true>(a, b, out);
+}
+#endif
+
+// Each case in both forms of the pairs.
+class ArithmeticPairForms : public testing::TPairForms {};
+PLANE_PAIR_FORMS(ArithmeticPairForms);
+
+TEST_P(ArithmeticPairForms, DoubleRoundingNearMidpointsIsLeftToExtended) {
     for (const DoubleRoundingCase& c : DoubleRoundingCases) {
         EXPECT_EQ(c.Operation(c.A, c.B), c.Expected) << c.Name;
         double out;
@@ -140,6 +154,23 @@ TEST(ArithmeticPairs, DoubleRoundingNearMidpointsIsLeftToExtended) {
     EXPECT_FALSE(TryAddPair(1, 0x1.002p-53, out));
     EXPECT_FALSE(TryMultiplyPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
     EXPECT_FALSE(TryQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
+#if PLANE_FUSED_PAIRS
+    if (GetParam() == testing::TPairForm::Fused) {
+        EXPECT_FALSE(FusedMultiplyPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
+        EXPECT_FALSE(FusedQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
+    }
+#endif
+    // The same through the evaluators, whose operations take the form set: alone, and
+    // before a division by t = 1, which makes a program of operations that each test.
+    TFormulaContext context;
+    context.VarX = 0x1.0000000000002p0, context.VarY = 0x1.fffffffffffffp-1, context.VarT = 1;
+    std::string error;
+    for (const char* text : {"x*y", "x/y", "x*y/t", "x/y/t"})
+        EXPECT_EQ(EvaluateExpression(context, text, error), 0x1.0000000000002p0) << text;
+    context.VarX = 1, context.VarY = 0x1.002p-53;
+    for (const char* text : {"x+y", "(x+y)/t", "(x-(-y))/t"})
+        EXPECT_EQ(EvaluateExpression(context, text, error), 1) << text;
+    EXPECT_EQ(error, "");
 }
 
 // The outcome of an operation through Extended: its double, or that it overflowed.
@@ -156,7 +187,7 @@ std::pair<bool, double> Through(F f) {
 // operands drawn every way that matters: any bits at all (subnormals, infinities, NaN,
 // overflow), doubles near 1, addends near half a unit of the other, and products and
 // quotients of short significands, which are often exact or ties.
-TEST(ArithmeticPairs, DecideOnlyWhatExtendedGives) {
+TEST_P(ArithmeticPairForms, DecideOnlyWhatExtendedGives) {
     std::mt19937_64 random(28);
     const auto anyBits = [&] { return BitCast<double>(random()); };
     const auto nearOne = [&] { return BitCast<double>(0x3FF0000000000000u | (random() >> 12)); };
@@ -169,11 +200,16 @@ TEST(ArithmeticPairs, DecideOnlyWhatExtendedGives) {
         double (*Extended)(double, double);
         bool (*Pair)(double, double, double&);
     };
+    bool (*multiplyPair)(double, double, double&) = TryMultiplyPair<false>;
+    bool (*quotientPair)(double, double, double&) = TryQuotientPair<false>;
+#if PLANE_FUSED_PAIRS
+    if (GetParam() == testing::TPairForm::Fused) multiplyPair = FusedMultiplyPair, quotientPair = FusedQuotientPair;
+#endif
     const TOperation operations[] = {
         {"+", AddExtended, TryAddPair},
         {"-", SubtractExtended, TrySubtractPair},
-        {"*", MultiplyExtended, TryMultiplyPair},
-        {"/", QuotientExtended, TryQuotientPair},
+        {"*", MultiplyExtended, multiplyPair},
+        {"/", QuotientExtended, quotientPair},
     };
     constexpr int PerKind = 100000;
     for (const TOperation& op : operations) {
@@ -196,7 +232,7 @@ TEST(ArithmeticPairs, DecideOnlyWhatExtendedGives) {
                         b = shortSignificand();
                         break;
                 }
-                if (std::fabs(b) < EpsAbove && op.Pair == TryQuotientPair) continue;  // Divide refuses those
+                if (std::fabs(b) < EpsAbove && op.Pair == quotientPair) continue;  // Divide refuses those
                 double out;
                 const bool decided = op.Pair(a, b, out);
                 if (kind == 1 && !decided) ++refusedNearOne;

@@ -14,6 +14,7 @@
 
 #include "tests/graph2d/engine/ElementaryReference.h"
 #include "tests/graph2d/engine/EngineTestSupport.h"
+#include "tests/graph2d/engine/PairForms.h"
 #ifdef PLANE_PERTURBED_LIBRARY
 #include "tests/graph2d/engine/PerturbedLibrary.h"
 #endif
@@ -84,7 +85,11 @@ void RunSweep(const TSweep& sweep) {
     EXPECT_EQ(off, 0) << sweep.Formula;
 }
 
-TEST(Determinism, EveryFunctionGivesTheReference) {
+// Each case in both forms of the pairs, which the programs' operations take.
+class DeterminismForms : public testing::TPairForms {};
+PLANE_PAIR_FORMS(DeterminismForms);
+
+TEST_P(DeterminismForms, EveryFunctionGivesTheReference) {
 #ifdef PLANE_PERTURBED_LIBRARY
     const long before = testing::PerturbedCalls();
 #endif

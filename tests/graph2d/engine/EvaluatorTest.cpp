@@ -6,6 +6,7 @@
 
 #include "tests/graph2d/engine/EngineTestSupport.h"
 #include "tests/graph2d/engine/Outcome.h"
+#include "tests/graph2d/engine/PairForms.h"
 
 namespace graph2d {
 namespace {
@@ -156,7 +157,11 @@ const ValueCase ValueCases[] = {
     {"trunc(x)", 0, "Chybny vyraz"},
 };
 
-TEST(Evaluate, ValuesAndMessagesOnEveryPath) {
+// Each case in both forms of the pairs, which the programs' operations take.
+class EvaluateForms : public testing::TPairForms {};
+PLANE_PAIR_FORMS(EvaluateForms);
+
+TEST_P(EvaluateForms, ValuesAndMessagesOnEveryPath) {
     for (const auto& [pathName, path] : Paths) {
         for (const ValueCase& c : ValueCases) {
             const TOutcome out = path(Context(c.Dialect), c.Text);

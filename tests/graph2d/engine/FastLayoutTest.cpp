@@ -8,6 +8,7 @@
 
 #include "tests/graph2d/engine/EngineTestSupport.h"
 #include "tests/graph2d/engine/Outcome.h"
+#include "tests/graph2d/engine/PairForms.h"
 
 namespace graph2d {
 namespace {
@@ -164,7 +165,11 @@ const char* const Formulas[] = {
     "t-y^3*ln(x)/7",
 };
 
-TEST(FastLayout, AgreesWithTheCheckedEvaluator) {
+// Each case in both forms of the pairs, which the programs' operations take.
+class FastLayoutForms : public testing::TPairForms {};
+PLANE_PAIR_FORMS(FastLayoutForms);
+
+TEST_P(FastLayoutForms, AgreesWithTheCheckedEvaluator) {
     for (const TFormulaContext& context : Contexts) {
         for (const char* text : Formulas) {
             TCompiledProgram program;
