@@ -52,13 +52,17 @@ double QuotientOutOfLine(double a, double b);
 // (a result near a midpoint, zero, beyond the normal doubles, infinite or NaN). Where
 // Extended is the x87's own type its four operations are faster than the proof; where
 // it is the software type the pairs spare it nearly every time.
+template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryAddPair(double a, double b, double& out) {
     const elementary::TPair s = elementary::TwoSum(a, b);
     out = s.Hi;
     return elementary::DecidesExact(s.Hi, s.Lo);
 }
 
-[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) { return TryAddPair(a, -b, out); }
+template <bool Fused = false>
+[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) {
+    return TryAddPair<Fused>(a, -b, out);
+}
 
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryMultiplyPair(double a, double b, double& out) {
@@ -145,7 +149,7 @@ template <bool Fused, bool Tested = true>
     double out;
     if constexpr (!Fused)
         return Tested ? Add(a, b) : AddUntested(a, b);
-    else if (TryAddPair(a, b, out)) [[likely]]
+    else if (TryAddPair<true>(a, b, out)) [[likely]]
         return out;
     return Tested ? AddExtended(a, b) : AddUntested(a, b);
 }
@@ -155,7 +159,7 @@ template <bool Fused, bool Tested = true>
     double out;
     if constexpr (!Fused)
         return Tested ? Subtract(a, b) : SubtractUntested(a, b);
-    else if (TrySubtractPair(a, b, out)) [[likely]]
+    else if (TrySubtractPair<true>(a, b, out)) [[likely]]
         return out;
     return Tested ? SubtractExtended(a, b) : SubtractUntested(a, b);
 }

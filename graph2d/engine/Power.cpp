@@ -77,17 +77,24 @@ template <bool Fused>
     return Round(PositiveBasePower(a, b));
 }
 
-double PositivePowerPlain(double a, double b) { return PositivePowerPair<false>(a, b); }
+// The same into out, answering no message, so that the power's rules end in a jump to it.
+const char* PositivePowerPlain(double a, double b, double& out) {
+    out = PositivePowerPair<false>(a, b);
+    return nullptr;
+}
 
 #if PLANE_FUSED_PAIRS
-[[gnu::target("fma")]] double PositivePowerFused(double a, double b) { return PositivePowerPair<true>(a, b); }
+[[gnu::target("fma")]] const char* PositivePowerFused(double a, double b, double& out) {
+    out = PositivePowerPair<true>(a, b);
+    return nullptr;
+}
 #endif
 
-double PositivePower(double a, double b) {
+const char* PositivePower(double a, double b, double& out) {
 #if PLANE_FUSED_PAIRS
-    if (elementary::UseFusedPairs) return PositivePowerFused(a, b);
+    if (elementary::UseFusedPairs) return PositivePowerFused(a, b, out);
 #endif
-    return PositivePowerPlain(a, b);
+    return PositivePowerPlain(a, b, out);
 }
 
 }  // namespace
@@ -165,28 +172,19 @@ const char* Ln(double x, double& out) {
 
 namespace {
 
-// The power's rules, with e^(b ln a) from `positive`; |a| < Eps and a > Eps in doubles. A b
-// with a fraction and below 2^31 - 1 in magnitude, whose nearest whole number
-// NearestInt32 would find in range and unequal to b, goes straight to e^(b ln a).
+// The power's rules past the common case below, out of line so that the common case
+// saves no registers.
 template <class TPositive>
-[[gnu::always_inline]] inline const char* PowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
-                                                     TPositive positive) {
-    using elementary::RoundingShift;
+[[gnu::noinline]] const char* OtherPowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
+                                              TPositive positive) {
     const bool nearZero = std::fabs(a) < EpsAbove;
     if (nearZero && b < 0) return messages::BadPowerBase;
-    if (std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove) [[likely]] {
-        out = positive(a, b);
-        return nullptr;
-    }
     const std::int32_t n = NearestInt32(b);
     if (double(n) == b) {
         out = IntPower(n, a);
         return nullptr;
     }
-    if (a >= EpsAbove) {
-        out = positive(a, b);
-        return nullptr;
-    }
+    if (a >= EpsAbove) return positive(a, b, out);
     if (zeroBasePowerIsZero && nearZero) {
         out = 0;
         return nullptr;
@@ -194,11 +192,26 @@ template <class TPositive>
     return messages::BadPowerBase;
 }
 
+// The power's rules, with e^(b ln a) into out from `positive`; |a| < Eps and a > Eps in
+// doubles. A base above Eps with an exponent that has a fraction and lies below 2^31 - 1
+// in magnitude, whose nearest whole number NearestInt32 would find in range and unequal
+// to it, goes straight to e^(b ln a).
+template <class TPositive>
+[[gnu::always_inline]] inline const char* PowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
+                                                     TPositive positive) {
+    using elementary::RoundingShift;
+    if (std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove) [[likely]]
+        return positive(a, b, out);
+    return OtherPowerRules(a, b, zeroBasePowerIsZero, out, positive);
+}
+
 }  // namespace
 
 const char* PowerByExtended(double a, double b, bool zeroBasePowerIsZero, double& out) {
-    return PowerRules(a, b, zeroBasePowerIsZero, out,
-                      [](double a, double b) { return Round(PositiveBasePower(a, b)); });
+    return PowerRules(a, b, zeroBasePowerIsZero, out, [](double a, double b, double& out) -> const char* {
+        out = Round(PositiveBasePower(a, b));
+        return nullptr;
+    });
 }
 
 const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {

@@ -30,9 +30,11 @@ namespace graph2d::elementary {
 inline constexpr double ExpPairLimit = 708;
 
 // ExpPair's error relative to its Hi: the polynomial's (ExpPolynomialError, twice what the
-// generator measured), and below 2^-68 more: the roundings of P(r) and r^2 P(r), 6 units
-// of 2^-53 of r^2 P(r) < 2^-20; the sum of the small terms and Hi times it, 4 more of
-// 2^-72; r's own, under 2^-78, the table's, 2^-79; Lo xl, left out, below 2^-69.
+// generator measured), and below 2^-67 more: the roundings of P(r) and r^2 P(r), 6 units
+// of 2^-53 of r^2 P(r) < 2^-20; the sums of the small terms and their products, 4 more of
+// 2^-72; Hi + Lo rounded before its product with s, 2^-52 of s; r's own, under 2^-78, the
+// table's, 2^-79; Lo xl, left out, below 2^-69 (the table's Lo is below 2^-26); and
+// Hi xl (s - r^2/2), below 2^-43 r^3/3 < 2^-73.
 inline constexpr double ExpPairError = ExpPolynomialError + 0x1p-67;
 
 // e^(xh + xl) = (Hi + Lo) Scale for |xh| < ExpPairLimit and |xl| <= 2^-43, with |Lo| at most
@@ -64,12 +66,14 @@ template <bool Fused = false>
     const double* p = ExpPolynomial;
     const double r2 = r * r;
     const double s = r2 * Mad<Fused>(r2, Mad<Fused>(r, p[3], p[2]), Mad<Fused>(r, p[1], p[0]));
-    const double q = 1 + (r + s);
-    // (Hi + Lo)(1 + r + s)(1 + xl) = Hi + Hi t1 + Hi (t2 + w + s + xl q) + Lo q with t = t1 + t2:
-    // Hi t1 is exact, 26 bits by 26, and so is its sum with Hi; the rest is below 2^-18.
+    // (Hi + Lo)(1 + r + s)(1 + xl) = Hi + Hi t1 + Hi (t2 + w) + Lo (1 + r) + Hi xl (1 + r + s)
+    // + (Hi + Lo) s with t = t1 + t2, and Lo xl left out: Hi t1 is exact, 26 bits by 26, and
+    // so is its sum with Hi; the rest is below 2^-18, s taken last, as it comes last.
     const double t1 = Leading26(t);
     const TPair lead = FastTwoSum(entry.Hi, entry.Hi * t1);
-    const double tail = Mad<Fused>(entry.Hi, Mad<Fused>(xl, q, ((t - t1) + w) + s), entry.Lo * q);
+    const double hx = entry.Hi * xl;
+    const double early = Mad<Fused>(entry.Hi, (t - t1) + w, Mad<Fused>(entry.Lo, r, entry.Lo) + hx);
+    const double tail = Mad<Fused>(entry.Hi + entry.Lo, s, Mad<Fused>(hx, Mad<Fused>(r2, 0.5, r), early));
     const TPair sum = FastTwoSum(lead.Hi, lead.Lo + tail);
     // 2^m, m = k >> 8 within -1022 .. 1022.
     const double scale = PowerOfTwo(ki >> ExpTableBits);
