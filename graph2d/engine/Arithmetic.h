@@ -228,13 +228,23 @@ inline double Abs(double x) { return std::fabs(x); }
 
 const char* Ln(double x, double& out);
 
+// A value, or the message that stands for it, returned in registers: its caller keeps no
+// local whose address a function out of line takes.
+struct TAnswer {
+    const char* Message;
+    double Value;
+};
+
 #if PLANE_FUSED_PAIRS
 // Exp, Ln and Power in the pairs' fused form, whatever UseFusedPairs says: for callers
 // built for FMA.
 double ExpFused(double x);
-const char* LnFused(double x, double& out);
-const char* PowerFused(double a, double b, bool zeroBasePowerIsZero, double& out);
+TAnswer LnFused(double x);
+TAnswer PowerFused(double a, double b, bool zeroBasePowerIsZero);
 #endif
+
+// The tangent by the Extended routines (TanByExtended) as an answer.
+TAnswer TanAnswerByExtended(double x);
 
 inline const char* Sqrt(double x, double& out) {
     if (x < 0) [[unlikely]]

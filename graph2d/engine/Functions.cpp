@@ -85,6 +85,12 @@ namespace elementary {
 }  // namespace elementary
 #endif
 
+TAnswer TanAnswerByExtended(double x) {
+    TAnswer v{nullptr, 0};
+    v.Message = TanByExtended(x, v.Value);
+    return v;
+}
+
 // The pairs, and where they leave the double open (NaN, infinities, beyond their range,
 // 0 and the tiny arguments, near midpoints) the Extended way.
 double Sin(double x) {

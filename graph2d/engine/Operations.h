@@ -15,6 +15,13 @@ namespace graph2d {
 bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
+// An answer's value into out, where it is no message.
+[[gnu::always_inline]] inline const char* Answer(TAnswer v, double& out) {
+    if (!v.Message) [[likely]]
+        out = v.Value;
+    return v.Message;
+}
+
 // Inlined with a constant op, it comes down to the one operation; the sine, cosine and
 // tangent in place with their pairs (Sin, Cos and Tan in Functions.cpp do the same). In
 // the pairs' fused form (elementary::Mad), the arithmetic and the pairs are fused, for
@@ -37,7 +44,7 @@ template <bool Fused = false>
             return Divide<Fused>(a, b, out);
         case TFastOp::Power:
 #if PLANE_FUSED_PAIRS
-            if constexpr (Fused) return PowerFused(a, b, zeroBasePowerIsZero, out);
+            if constexpr (Fused) return Answer(PowerFused(a, b, zeroBasePowerIsZero), out);
 #endif
             return Power(a, b, zeroBasePowerIsZero, out);
         case TFastOp::PowerInt:
@@ -71,22 +78,22 @@ template <bool Fused = false>
             return nullptr;
         case TFastOp::Ln:
 #if PLANE_FUSED_PAIRS
-            if constexpr (Fused) return LnFused(a, out);
+            if constexpr (Fused) return Answer(LnFused(a), out);
 #endif
             return Ln(a, out);
         case TFastOp::Arctan:
             out = Arctan(a);
             return nullptr;
-        case TFastOp::Tan: {
-            bool decided;
-            if constexpr (Fused)
-                decided = elementary::TryTanPair<true>(a, out);
-            else
-                decided = elementary::TryTan(a, out);
-            if (decided) [[likely]]
-                return nullptr;
-            return TanByExtended(a, out);
-        }
+        case TFastOp::Tan:
+            if constexpr (Fused) {
+                if (elementary::TryTanPair<true>(a, out)) [[likely]]
+                    return nullptr;
+                return Answer(TanAnswerByExtended(a), out);
+            } else {
+                if (elementary::TryTan(a, out)) [[likely]]
+                    return nullptr;
+                return TanByExtended(a, out);
+            }
         case TFastOp::Sqr:
             out = Multiply<Fused>(a, a);
             return nullptr;

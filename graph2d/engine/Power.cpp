@@ -133,27 +133,31 @@ template <bool Fused>
     return ExpByExtended(x);
 }
 
+[[gnu::noinline]] TAnswer LnAnswerByExtended(double x) {
+    TAnswer v{nullptr, 0};
+    v.Message = LnByExtended(x, v.Value);
+    return v;
+}
+
 template <bool Fused>
-[[gnu::always_inline]] inline const char* LnOfPair(double x, double& out) {
+[[gnu::always_inline]] inline TAnswer LnOfPair(double x) {
     using namespace elementary;
     // x > Eps, NaN failing it.
     if (!(x >= EpsAbove)) [[unlikely]]
-        return messages::BadLogArgument;
+        return {messages::BadLogArgument, 0};
     if (x <= DBL_MAX) [[likely]] {
         const TPair v = LnPair<Fused>(x);
-        if (Decides(v.Hi, v.Lo, std::fabs(v.Hi) * LnPairError)) [[likely]] {
-            out = v.Hi;
-            return nullptr;
-        }
+        if (Decides(v.Hi, v.Lo, std::fabs(v.Hi) * LnPairError)) [[likely]]
+            return {nullptr, v.Hi};
     }
-    return LnByExtended(x, out);
+    return LnAnswerByExtended(x);
 }
 
 }  // namespace
 
 #if PLANE_FUSED_PAIRS
 [[gnu::target("fma")]] double ExpFused(double x) { return ExpOfPair<true>(x); }
-[[gnu::target("fma")]] const char* LnFused(double x, double& out) { return LnOfPair<true>(x, out); }
+[[gnu::target("fma")]] TAnswer LnFused(double x) { return LnOfPair<true>(x); }
 #endif
 
 double Exp(double x) {
@@ -165,9 +169,12 @@ double Exp(double x) {
 
 const char* Ln(double x, double& out) {
 #if PLANE_FUSED_PAIRS
-    if (elementary::UseFusedPairs) return LnFused(x, out);
+    const TAnswer v = elementary::UseFusedPairs ? LnFused(x) : LnOfPair<false>(x);
+#else
+    const TAnswer v = LnOfPair<false>(x);
 #endif
-    return LnOfPair<false>(x, out);
+    if (!v.Message) out = v.Value;
+    return v.Message;
 }
 
 namespace {
@@ -196,11 +203,15 @@ template <class TPositive>
 // doubles. A base above Eps with an exponent that has a fraction and lies below 2^31 - 1
 // in magnitude, whose nearest whole number NearestInt32 would find in range and unequal
 // to it, goes straight to e^(b ln a).
+[[gnu::always_inline]] inline bool CommonPower(double a, double b) {
+    using elementary::RoundingShift;
+    return std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove;
+}
+
 template <class TPositive>
 [[gnu::always_inline]] inline const char* PowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
                                                      TPositive positive) {
-    using elementary::RoundingShift;
-    if (std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove) [[likely]]
+    if (CommonPower(a, b)) [[likely]]
         return positive(a, b, out);
     return OtherPowerRules(a, b, zeroBasePowerIsZero, out, positive);
 }
@@ -219,8 +230,20 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
 }
 
 #if PLANE_FUSED_PAIRS
-[[gnu::target("fma")]] const char* PowerFused(double a, double b, bool zeroBasePowerIsZero, double& out) {
-    return PowerRules(a, b, zeroBasePowerIsZero, out, PositivePowerFused);
+namespace {
+
+[[gnu::noinline]] TAnswer OtherFusedPower(double a, double b, bool zeroBasePowerIsZero) {
+    TAnswer v{nullptr, 0};
+    v.Message = OtherPowerRules(a, b, zeroBasePowerIsZero, v.Value, PositivePowerFused);
+    return v;
+}
+
+}  // namespace
+
+[[gnu::target("fma")]] TAnswer PowerFused(double a, double b, bool zeroBasePowerIsZero) {
+    if (CommonPower(a, b)) [[likely]]
+        return {nullptr, PositivePowerPair<true>(a, b)};
+    return OtherFusedPower(a, b, zeroBasePowerIsZero);
 }
 #endif
 

@@ -164,17 +164,17 @@ template <TFastOp Op, bool Fused>
 }
 
 // The operations whose result no function out of line writes (Apply): the arithmetic,
-// the functions that answer a value, and the sine and cosine, whose fused pairs are in
-// place and whose plain pairs would call the fused ones.
+// the functions that answer a value, and, fused, those that answer in registers (TAnswer)
+// or in place; the plain pairs of the sine, cosine and tangent would call the fused ones.
 constexpr bool InPlace(TFastOp op, bool fused) {
     switch (op) {
-        case TFastOp::Power:
-        case TFastOp::Ln:
-        case TFastOp::Tan:
         case TFastOp::Arcsin:
         case TFastOp::Arccos:
         case TFastOp::Fa:
             return false;
+        case TFastOp::Power:
+        case TFastOp::Ln:
+        case TFastOp::Tan:
         case TFastOp::Sin:
         case TFastOp::Cos:
             return fused;
