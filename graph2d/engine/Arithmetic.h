@@ -52,17 +52,13 @@ double QuotientOutOfLine(double a, double b);
 // (a result near a midpoint, zero, beyond the normal doubles, infinite or NaN). Where
 // Extended is the x87's own type its four operations are faster than the proof; where
 // it is the software type the pairs spare it nearly every time.
-template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryAddPair(double a, double b, double& out) {
     const elementary::TPair s = elementary::TwoSum(a, b);
     out = s.Hi;
     return elementary::DecidesExact(s.Hi, s.Lo);
 }
 
-template <bool Fused = false>
-[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) {
-    return TryAddPair<Fused>(a, -b, out);
-}
+[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) { return TryAddPair(a, -b, out); }
 
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryMultiplyPair(double a, double b, double& out) {
@@ -77,13 +73,8 @@ template <bool Fused = false>
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryQuotientPair(double a, double b, double& out) {
     const double q = a / b;
-    double lo;
-    if constexpr (Fused) {
-        lo = __builtin_fma(-q, b, a) / b;
-    } else {
-        const elementary::TPair p = elementary::TwoProduct(q, b);
-        lo = ((a - p.Hi) - p.Lo) / b;
-    }
+    const elementary::TPair p = elementary::ExactProduct<Fused>(q, b);
+    const double lo = ((a - p.Hi) - p.Lo) / b;
     out = q;
     return std::fabs(a) >= 0x1p-960 && elementary::Decides(q, lo, 0x1p-52 * std::fabs(lo));
 }
@@ -141,47 +132,35 @@ inline const char* Divide(double a, double b, double& out) {
 }
 
 // The four operations and their untested forms in the pairs' form (elementary::Mad): the
-// ones above, or fused, their pairs with exact products in two operations and the
-// Extended rounding, in place, where a pair leaves the double open, the result then
-// waiting on no trip through the x87's memory. Fused only inside functions built for FMA.
+// ones above, or fused, first their pairs with exact products in two operations, the
+// result then waiting on no trip through the x87's memory, and the ones above where a
+// pair leaves the double open. Fused only inside functions built for FMA.
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Add(double a, double b) {
-    double out;
-    if constexpr (!Fused)
-        return Tested ? Add(a, b) : AddUntested(a, b);
-    else if (TryAddPair<true>(a, b, out)) [[likely]]
+    if (double out; Fused && TryAddPair(a, b, out)) [[likely]]
         return out;
-    return Tested ? AddExtended(a, b) : AddUntested(a, b);
+    return Tested ? Add(a, b) : AddUntested(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Subtract(double a, double b) {
-    double out;
-    if constexpr (!Fused)
-        return Tested ? Subtract(a, b) : SubtractUntested(a, b);
-    else if (TrySubtractPair<true>(a, b, out)) [[likely]]
+    if (double out; Fused && TrySubtractPair(a, b, out)) [[likely]]
         return out;
-    return Tested ? SubtractExtended(a, b) : SubtractUntested(a, b);
+    return Tested ? Subtract(a, b) : SubtractUntested(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Multiply(double a, double b) {
-    double out;
-    if constexpr (!Fused)
-        return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
-    else if (TryMultiplyPair<true>(a, b, out)) [[likely]]
+    if (double out; Fused && TryMultiplyPair<Fused>(a, b, out)) [[likely]]
         return out;
-    return Tested ? MultiplyExtended(a, b) : MultiplyUntested(a, b);
+    return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Quotient(double a, double b) {
-    double out;
-    if constexpr (!Fused)
-        return Tested ? Quotient(a, b) : QuotientUntested(a, b);
-    else if (TryQuotientPair<true>(a, b, out)) [[likely]]
+    if (double out; Fused && TryQuotientPair<Fused>(a, b, out)) [[likely]]
         return out;
-    return Tested ? QuotientExtended(a, b) : QuotientUntested(a, b);
+    return Tested ? Quotient(a, b) : QuotientUntested(a, b);
 }
 
 template <bool Fused>
@@ -234,6 +213,21 @@ struct TAnswer {
     const char* Message;
     double Value;
 };
+
+// The answer of a function that writes its value into out and answers its message.
+template <class TFunction>
+[[gnu::always_inline]] inline TAnswer AnswerOf(TFunction function) {
+    TAnswer v{nullptr, 0};
+    v.Message = function(v.Value);
+    return v;
+}
+
+// An answer's value into out, where it is no message.
+[[gnu::always_inline]] inline const char* Answer(TAnswer v, double& out) {
+    if (!v.Message) [[likely]]
+        out = v.Value;
+    return v.Message;
+}
 
 #if PLANE_FUSED_PAIRS
 // Exp, Ln and Power in the pairs' fused form, whatever UseFusedPairs says: for callers

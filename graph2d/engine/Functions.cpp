@@ -86,9 +86,7 @@ namespace elementary {
 #endif
 
 TAnswer TanAnswerByExtended(double x) {
-    TAnswer v{nullptr, 0};
-    v.Message = TanByExtended(x, v.Value);
-    return v;
+    return AnswerOf([x](double& out) { return TanByExtended(x, out); });
 }
 
 // The pairs, and where they leave the double open (NaN, infinities, beyond their range,

@@ -15,13 +15,6 @@ namespace graph2d {
 bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
-// An answer's value into out, where it is no message.
-[[gnu::always_inline]] inline const char* Answer(TAnswer v, double& out) {
-    if (!v.Message) [[likely]]
-        out = v.Value;
-    return v.Message;
-}
-
 // Inlined with a constant op, it comes down to the one operation; the sine, cosine and
 // tangent in place with their pairs (Sin, Cos and Tan in Functions.cpp do the same). In
 // the pairs' fused form (elementary::Mad), the arithmetic and the pairs are fused, for

@@ -134,9 +134,7 @@ template <bool Fused>
 }
 
 [[gnu::noinline]] TAnswer LnAnswerByExtended(double x) {
-    TAnswer v{nullptr, 0};
-    v.Message = LnByExtended(x, v.Value);
-    return v;
+    return AnswerOf([x](double& out) { return LnByExtended(x, out); });
 }
 
 template <bool Fused>
@@ -169,12 +167,10 @@ double Exp(double x) {
 
 const char* Ln(double x, double& out) {
 #if PLANE_FUSED_PAIRS
-    const TAnswer v = elementary::UseFusedPairs ? LnFused(x) : LnOfPair<false>(x);
+    return Answer(elementary::UseFusedPairs ? LnFused(x) : LnOfPair<false>(x), out);
 #else
-    const TAnswer v = LnOfPair<false>(x);
+    return Answer(LnOfPair<false>(x), out);
 #endif
-    if (!v.Message) out = v.Value;
-    return v.Message;
 }
 
 namespace {
@@ -233,9 +229,7 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
 namespace {
 
 [[gnu::noinline]] TAnswer OtherFusedPower(double a, double b, bool zeroBasePowerIsZero) {
-    TAnswer v{nullptr, 0};
-    v.Message = OtherPowerRules(a, b, zeroBasePowerIsZero, v.Value, PositivePowerFused);
-    return v;
+    return AnswerOf([=](double& out) { return OtherPowerRules(a, b, zeroBasePowerIsZero, out, PositivePowerFused); });
 }
 
 }  // namespace

@@ -81,11 +81,6 @@ constexpr bool UntestedDiffers = false;
 constexpr bool UntestedDiffers = true;
 #endif
 
-template <bool Tested, bool Fused>
-[[gnu::always_inline]] inline double Times(double a, double b) {
-    return Multiply<Fused, Tested>(a, b);
-}
-
 template <TOperand Place, int Which, bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Fetch(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                            const double* cells) {
@@ -99,10 +94,10 @@ template <TOperand Place, int Which, bool Fused, bool Tested = true>
         return context.*ins->Variables[Which];
     else if constexpr (Place == Squared) {
         const double v = context.*ins->Variables[Which];
-        return Times<Tested, Fused>(v, v);
+        return Multiply<Fused, Tested>(v, v);
     } else if constexpr (Place == Cubed) {
         const double v = context.*ins->Variables[Which];
-        return Times<Tested, Fused>(Times<Tested, Fused>(v, v), v);
+        return Multiply<Fused, Tested>(Multiply<Fused, Tested>(v, v), v);
     } else
         return 0;
 }
@@ -268,8 +263,10 @@ constexpr TFastHandler Pick() {
     constexpr auto b = static_cast<TOperand>(I / 4 % Places);
     constexpr bool last = I / 2 % 2, untested = I % 2;
     static_assert(IndexOf(op, a, b, last, untested) == I);
+    // Only programs of sums and products take the untested forms, and they keep the plain
+    // ones (PrepareProgram).
     if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop) &&
-                  (!untested || (UntestedDiffers && TestsAtEnd(op, a, b)))) {
+                  (!untested || (!Fused && UntestedDiffers && TestsAtEnd(op, a, b)))) {
 #if PLANE_FUSED_PAIRS
         if constexpr (Fused) return &FusedStep<op, a, b, last, !untested>;
 #endif

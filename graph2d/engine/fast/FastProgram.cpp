@@ -220,23 +220,21 @@ void PrepareProgram(TCompiledProgram& program) {
         const TFastInstruction& ins = fast.Ops[i];
         fast.TestsAtEnd = fast.TestsAtEnd && TestsOnlyAtEnd(ins.Op, ins.A, ins.B);
     }
-    if (fast.TestsAtEnd)
-        for (int i = 0; i < fast.OpCount; ++i) {
-            TFastInstruction& ins = fast.Ops[i];
-            if (ins.Op != TFastOp::Stop) ins.Handler = FastHandler(ins.Op, ins.A, ins.B, i == fast.OpCount - 1, true);
-        }
+    // A program that tests only at its end takes the untested forms. Where the processor has
+    // FMA, a program with a function or a quotient takes the fused ones: there a value waits
+    // on each operation, and fused pairs give it sooner than the x87's way through memory;
+    // sums and products, many at once, go faster with the x87's fewer instructions.
+    bool fused = false;
 #if PLANE_FUSED_PAIRS
-    // The same forms, fused, where the processor has FMA, for a program with a function or
-    // a quotient: there a value waits on each operation, and fused pairs give it sooner than
-    // the x87's way through memory. A program that tests only at its end is sums and
-    // products, many at once, and the x87's fewer instructions take it faster.
-    if (fast.Ready && !fast.TestsAtEnd && elementary::UseFusedPairs)
+    fused = fast.Ready && !fast.TestsAtEnd && elementary::UseFusedPairs;
+#endif
+    if (fast.TestsAtEnd || fused)
         for (int i = 0; i < fast.OpCount; ++i) {
             TFastInstruction& ins = fast.Ops[i];
+            const bool stop = ins.Op == TFastOp::Stop;
             ins.Handler =
-                FastHandler(ins.Op, ins.A, ins.B, ins.Op != TFastOp::Stop && i == fast.OpCount - 1, false, true);
+                FastHandler(ins.Op, ins.A, ins.B, !stop && i == fast.OpCount - 1, !stop && fast.TestsAtEnd, fused);
         }
-#endif
 }
 
 }  // namespace graph2d
