@@ -52,31 +52,35 @@ double QuotientOutOfLine(double a, double b);
 // (a result near a midpoint, zero, beyond the normal doubles, infinite or NaN). Where
 // Extended is the x87's own type its four operations are faster than the proof; where
 // it is the software type the pairs spare it nearly every time.
+template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryAddPair(double a, double b, double& out) {
     const elementary::TPair s = elementary::TwoSum(a, b);
     out = s.Hi;
-    return elementary::DecidesExact(s.Hi, s.Lo);
+    return elementary::DecidesExactPair<Fused>(s.Hi, s.Lo);
 }
 
-[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) { return TryAddPair(a, -b, out); }
+template <bool Fused = false>
+[[gnu::always_inline]] inline bool TrySubtractPair(double a, double b, double& out) {
+    return TryAddPair<Fused>(a, -b, out);
+}
 
+// The product's error is exact from 2^-968 on (DecidesExact's own range).
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryMultiplyPair(double a, double b, double& out) {
     const elementary::TPair p = elementary::ExactProduct<Fused>(a, b);
     out = p.Hi;
-    return elementary::DecidesExact(p.Hi, p.Lo);
+    return std::fabs(p.Hi) >= 0x1p-968 && elementary::DecidesExactPair<Fused>(p.Hi, p.Lo);
 }
 
 // The remainder a - q b is a double, exact as the difference of the pair q b, so the
-// exact quotient is q + r / b, and r / b is rounded by at most 2^-53 of itself. Below
-// 2^-960 the pair's error could fall under the normal doubles.
+// exact quotient is q + r / b. Below 2^-960 the pair's error could fall under the normal
+// doubles.
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryQuotientPair(double a, double b, double& out) {
     const double q = a / b;
     const elementary::TPair p = elementary::ExactProduct<Fused>(q, b);
-    const double lo = ((a - p.Hi) - p.Lo) / b;
     out = q;
-    return std::fabs(a) >= 0x1p-960 && elementary::Decides(q, lo, 0x1p-52 * std::fabs(lo));
+    return std::fabs(a) >= 0x1p-960 && elementary::DecidesQuotient(q, (a - p.Hi) - p.Lo, b);
 }
 
 #if defined(PLANE_SOFT_EXTENDED)
@@ -137,14 +141,14 @@ inline const char* Divide(double a, double b, double& out) {
 // pair leaves the double open. Fused only inside functions built for FMA.
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Add(double a, double b) {
-    if (double out; Fused && TryAddPair(a, b, out)) [[likely]]
+    if (double out; Fused && TryAddPair<Fused>(a, b, out)) [[likely]]
         return out;
     return Tested ? Add(a, b) : AddUntested(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Subtract(double a, double b) {
-    if (double out; Fused && TrySubtractPair(a, b, out)) [[likely]]
+    if (double out; Fused && TrySubtractPair<Fused>(a, b, out)) [[likely]]
         return out;
     return Tested ? Subtract(a, b) : SubtractUntested(a, b);
 }

@@ -106,19 +106,35 @@ bool ProcessorFuses();
 // the one below is twice as near. It answers false for a hi below 2^-969, whose half unit
 // is no normal double, and for infinities and NaN (a NaN anywhere compares false), so
 // that the caller's Extended path decides those.
-[[gnu::always_inline]] inline bool Decides(double hi, double lo, double bound) {
+// Half a unit in the last place of hi, toward zero, a power of two; false where it is no
+// normal double or hi is infinite or NaN.
+[[gnu::always_inline]] inline bool HalfUnit(double hi, double& half) {
     const std::uint64_t bits = BitCast<std::uint64_t>(hi);
     const std::uint64_t exponent = bits & 0x7FF0000000000000u;
     constexpr std::uint64_t Lowest = std::uint64_t{54} << 52, Highest = std::uint64_t{2046} << 52;
     if (exponent - Lowest > Highest - Lowest) [[unlikely]]
         return false;
-    // Half a unit in the last place of hi, a power of two: hi's exponent less 53.
-    double half = BitCast<double>(exponent - (std::uint64_t{53} << 52));
+    // hi's exponent less 53; at a power of two the unit below is half as large.
+    half = BitCast<double>(exponent - (std::uint64_t{53} << 52));
     if (!(bits & 0xFFFFFFFFFFFFFu)) [[unlikely]]
         half *= 0.5;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool Decides(double hi, double lo, double bound) {
     // 1 - 2^-10: the band of 2^-11 around each midpoint, and room for the rounding of
     // the sum on the left.
-    return std::fabs(lo) + bound < half * (1 - 0x1p-10);
+    double half;
+    return HalfUnit(hi, half) && std::fabs(lo) + bound < half * (1 - 0x1p-10);
+}
+
+// The same for the quotient q + r / b with its exact remainder r, without dividing:
+// |r / b| is held to the band as |r| to |b| times it, a product rounded twice (once
+// below the normal doubles, for b near 2^-1022), which the factor's 2^-50 covers.
+[[gnu::always_inline]] inline bool DecidesQuotient(double q, double r, double b) {
+    constexpr double Band = (1 - 0x1p-10) * (1 - 0x1p-50);
+    double half;
+    return HalfUnit(q, half) && std::fabs(r) < std::fabs(b) * (half * Band);
 }
 
 // The same for an exact pair, hi + lo the value itself: near a midpoint too, a value that
@@ -134,6 +150,19 @@ bool ProcessorFuses();
     // lo in units of Extended: hi's exponent E gives the scale 2^(63 - E), exactly.
     const double units = lo * BitCast<double>((std::uint64_t{2109} << 52) - exponent);
     return (units + RoundingShift) - RoundingShift == units;  // |units| <= 2^10
+}
+
+// The same in the pairs' form, fused taking the first test in one operation: hi + lo
+// (1 + 2^-10) rounds to hi exactly where lo, grown by 2^-10, stays within hi's interval of
+// rounding, whose half-widths are the half units on either side, so that lo keeps more
+// than 2^-11 of a unit from the midpoints (1 / (1 + 2^-10) < 1 - 2^-11). It holds at any
+// magnitude; infinities and NaN fail it.
+template <bool Fused>
+[[gnu::always_inline]] inline bool DecidesExactPair(double hi, double lo) {
+    if constexpr (Fused)
+        if (__builtin_fma(lo, 1 + 0x1p-10, hi) == hi) [[likely]]
+            return true;
+    return DecidesExact(hi, lo);
 }
 
 }  // namespace graph2d::elementary

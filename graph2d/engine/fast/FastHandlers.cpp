@@ -186,9 +186,23 @@ constexpr bool InPlace(TFastOp op, bool fused) {
 // One operation; it ends in a tail call of the next, so the accumulator stays in a
 // register and the chain costs one indirect jump per operation. The last one answers
 // the value itself.
-template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest, bool Fused>
+// A sum or difference whose value the program answers: nothing in the program waits on
+// it, so the x87's fewer instructions beat the pair's shorter wait. (Products and
+// quotients measured the same either way.)
+constexpr bool SumOrDifference(TFastOp op) {
+    switch (op) {
+        case TFastOp::Add:
+        case TFastOp::Subtract:
+            return true;
+        default:
+            return false;
+    }
+}
+
+template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest, bool FusedPairs>
 [[gnu::always_inline]] inline double StepIn(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                             double* cells, std::string& errorText) {
+    constexpr bool Fused = FusedPairs && !(Last && SumOrDifference(Op));
     if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B)) cells[ins->Save] = acc;
     if constexpr (TestsAtEnd(Op, A, B)) {
         const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;

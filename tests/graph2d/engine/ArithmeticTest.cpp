@@ -130,6 +130,10 @@ const DoubleRoundingCase DoubleRoundingCases[] = {
 };
 
 #if PLANE_FUSED_PAIRS
+[[gnu::target("fma")]] bool FusedAddPair(double a, double b, double& out) { return TryAddPair<true>(a, b, out); }
+[[gnu::target("fma")]] bool FusedSubtractPair(double a, double b, double& out) {
+    return TrySubtractPair<true>(a, b, out);
+}
 [[gnu::target("fma")]] bool FusedMultiplyPair(double a, double b, double& out) {
     return TryMultiplyPair<true>(a, b, out);
 }
@@ -156,6 +160,7 @@ TEST_P(ArithmeticPairForms, DoubleRoundingNearMidpointsIsLeftToExtended) {
     EXPECT_FALSE(TryQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
 #if PLANE_FUSED_PAIRS
     if (GetParam() == testing::TPairForm::Fused) {
+        EXPECT_FALSE(FusedAddPair(1, 0x1.002p-53, out));
         EXPECT_FALSE(FusedMultiplyPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
         EXPECT_FALSE(FusedQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
     }
@@ -200,15 +205,18 @@ TEST_P(ArithmeticPairForms, DecideOnlyWhatExtendedGives) {
         double (*Extended)(double, double);
         bool (*Pair)(double, double, double&);
     };
-    // Sums have one form: no product to fuse.
+    bool (*addPair)(double, double, double&) = TryAddPair<false>;
+    bool (*subtractPair)(double, double, double&) = TrySubtractPair<false>;
     bool (*multiplyPair)(double, double, double&) = TryMultiplyPair<false>;
     bool (*quotientPair)(double, double, double&) = TryQuotientPair<false>;
 #if PLANE_FUSED_PAIRS
-    if (GetParam() == testing::TPairForm::Fused) multiplyPair = FusedMultiplyPair, quotientPair = FusedQuotientPair;
+    if (GetParam() == testing::TPairForm::Fused)
+        addPair = FusedAddPair, subtractPair = FusedSubtractPair, multiplyPair = FusedMultiplyPair,
+        quotientPair = FusedQuotientPair;
 #endif
     const TOperation operations[] = {
-        {"+", AddExtended, TryAddPair},
-        {"-", SubtractExtended, TrySubtractPair},
+        {"+", AddExtended, addPair},
+        {"-", SubtractExtended, subtractPair},
         {"*", MultiplyExtended, multiplyPair},
         {"/", QuotientExtended, quotientPair},
     };
