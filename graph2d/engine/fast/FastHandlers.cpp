@@ -12,6 +12,10 @@
 #include "graph2d/engine/Operations.h"
 #include "graph2d/engine/elementary/BitCast.h"
 
+#if PLANE_FUSED_PAIRS
+#include <immintrin.h>
+#endif
+
 namespace graph2d {
 
 namespace {
@@ -79,6 +83,31 @@ constexpr bool TestsAtEnd(TFastOp op, TOperand a, TOperand b) {
 constexpr bool UntestedDiffers = false;
 #else
 constexpr bool UntestedDiffers = true;
+#endif
+
+#if PLANE_FUSED_PAIRS
+// Two variables' squares or cubes at once, in the halves of a vector, each product
+// proved as DecidesExactPair's fused test proves it: its error is exact (from |v| >=
+// 2^-322 on, every power is above 2^-968), and grown by 2^-10 it still rounds away, so
+// the power is what the x87 gives; false where that fails for either, or a power is
+// infinite or NaN. The x87 needs a trip through memory for every product; here the
+// powers wait on none. Not inlined into its caller before that is built for FMA.
+template <bool CubeA, bool CubeB>
+[[gnu::target("fma")]] inline bool FusedPowers(double x, double y, double& a, double& b) {
+    const __m128d v = _mm_set_pd(y, x);
+    const __m128d square = _mm_mul_pd(v, v);
+    const __m128d squareError = _mm_fmsub_pd(v, v, square);
+    const __m128d w = _mm_set_pd(CubeB ? y : 1, CubeA ? x : 1);
+    const __m128d power = _mm_mul_pd(square, w);
+    const __m128d powerError = _mm_fmsub_pd(square, w, power);
+    const __m128d grown = _mm_set1_pd(1 + 0x1p-10);
+    const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), v);
+    const __m128d ok = _mm_and_pd(_mm_cmpge_pd(magnitude, _mm_set1_pd(0x1p-322)),
+                                  _mm_and_pd(_mm_cmpeq_pd(_mm_fmadd_pd(squareError, grown, square), square),
+                                             _mm_cmpeq_pd(_mm_fmadd_pd(powerError, grown, power), power)));
+    a = _mm_cvtsd_f64(power), b = _mm_cvtsd_f64(_mm_unpackhi_pd(power, power));
+    return _mm_movemask_pd(ok) == 3;
+}
 #endif
 
 template <TOperand Place, int Which, bool Fused, bool Tested = true>
@@ -206,13 +235,29 @@ template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest, bool Fuse
     if constexpr (Op != TFastOp::Stop && !ReadsAccumulator(Op, A, B)) cells[ins->Save] = acc;
     if constexpr (TestsAtEnd(Op, A, B)) {
         const double base = A == Accumulator || B == Accumulator ? cells[ins->Cell] : acc;
-        const double a = Fetch<A, 0, Fused, false>(ins, acc, context, cells);
-        const double b = Fetch<B, 1, Fused, false>(ins, acc, context, cells);
+        // In a program of sums and products (no EndTest here), the fused form fuses only
+        // the powers of two variables, the x87 computing the rest.
+        constexpr bool FusedArithmetic = Fused && EndTest;
+        double a, b;
+#if PLANE_FUSED_PAIRS
+        if constexpr (Fused && !EndTest) {
+            static_assert(IsPower(A) && IsPower(B));
+            if (!FusedPowers<A == Cubed, B == Cubed>(context.*ins->Variables[0], context.*ins->Variables[1], a, b))
+                [[unlikely]] {
+                a = Fetch<A, 0, false, false>(ins, acc, context, cells);
+                b = Fetch<B, 1, false, false>(ins, acc, context, cells);
+            }
+        } else
+#endif
+        {
+            a = Fetch<A, 0, FusedArithmetic, false>(ins, acc, context, cells);
+            b = Fetch<B, 1, FusedArithmetic, false>(ins, acc, context, cells);
+        }
         double out;
         if constexpr (Op == TFastOp::Multiply && (A == Constant || B == Constant))
-            out = ShortFactor(ins->Constant) ? a * b : Untested<Op, Fused>(base, a, b);
+            out = ShortFactor(ins->Constant) ? a * b : Untested<Op, FusedArithmetic>(base, a, b);
         else
-            out = Untested<Op, Fused>(base, a, b);
+            out = Untested<Op, FusedArithmetic>(base, a, b);
         if (EndTest && !std::isfinite(out)) [[unlikely]] {
             const double a = Fetch<A, 0, Fused>(ins, acc, context, cells);
             const double b = Fetch<B, 1, Fused>(ins, acc, context, cells);
@@ -277,10 +322,10 @@ constexpr TFastHandler Pick() {
     constexpr auto b = static_cast<TOperand>(I / 4 % Places);
     constexpr bool last = I / 2 % 2, untested = I % 2;
     static_assert(IndexOf(op, a, b, last, untested) == I);
-    // Only programs of sums and products take the untested forms, and they keep the plain
-    // ones (PrepareProgram).
+    // Only programs of sums and products take the untested forms; their fused ones are
+    // those on the powers of two variables (FusedPowers), the x87 doing the rest faster.
     if constexpr (Exists(op, a, b) && !(last && op == TFastOp::Stop) &&
-                  (!untested || (!Fused && UntestedDiffers && TestsAtEnd(op, a, b)))) {
+                  (!untested || (UntestedDiffers && TestsAtEnd(op, a, b) && (!Fused || (IsPower(a) && IsPower(b)))))) {
 #if PLANE_FUSED_PAIRS
         if constexpr (Fused) return &FusedStep<op, a, b, last, !untested>;
 #endif
@@ -304,7 +349,8 @@ constexpr auto FusedHandlers = MakeTable<true>(std::make_integer_sequence<int, O
 
 TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last, bool untested, bool fused) {
 #if PLANE_FUSED_PAIRS
-    if (fused) return FusedHandlers[IndexOf(op, a, b, last, untested)];
+    // The fused table lacks most untested forms: there the plain ones serve.
+    if (const TFastHandler handler = FusedHandlers[IndexOf(op, a, b, last, untested)]; fused && handler) return handler;
 #endif
     return Handlers[IndexOf(op, a, b, last, untested)];
 }

@@ -221,12 +221,13 @@ void PrepareProgram(TCompiledProgram& program) {
         fast.TestsAtEnd = fast.TestsAtEnd && TestsOnlyAtEnd(ins.Op, ins.A, ins.B);
     }
     // A program that tests only at its end takes the untested forms. Where the processor has
-    // FMA, a program with a function or a quotient takes the fused ones: there a value waits
-    // on each operation, and fused pairs give it sooner than the x87's way through memory;
-    // sums and products, many at once, go faster with the x87's fewer instructions.
+    // FMA, programs take the fused ones (FastHandler): with a function or a quotient, there
+    // a value waits on each operation, and fused pairs give it sooner than the x87's way
+    // through memory; of sums and products, only the powers of two variables are fused,
+    // the x87's fewer instructions doing the rest faster.
     bool fused = false;
 #if PLANE_FUSED_PAIRS
-    fused = fast.Ready && !fast.TestsAtEnd && elementary::UseFusedPairs;
+    fused = fast.Ready && elementary::UseFusedPairs;
 #endif
     if (fast.TestsAtEnd || fused)
         for (int i = 0; i < fast.OpCount; ++i) {

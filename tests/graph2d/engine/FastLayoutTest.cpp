@@ -185,6 +185,31 @@ TEST_P(FastLayoutForms, AgreesWithTheCheckedEvaluator) {
     }
 }
 
+// Squares and cubes whose exact value lies within 2^-64 of a midpoint between doubles,
+// where rounding through Extended gives the other double (worked in exact rationals);
+// the other variable, 1, keeps the rest exact. Each variable on either side.
+TEST_P(FastLayoutForms, PowersOfTwoVariablesRoundThroughExtended) {
+    struct TCase {
+        const char* Text;
+        double V, Expected;
+    };
+    const TCase cases[] = {
+        {"x^2*y^2", 0x1.70da6371f9666p+0, 0x1.09ba4c1a98e24p+1},  // once rounded: ...e23p+1
+        {"x^2+y^3", 0x1.b32fbcfba26a3p+0, 0x1.71e5a2930cee8p+1 + 1},
+        {"x^3*y^2", 0x1.33bb656575bdcp+0, 0x1.bcab98379e8b6p+0},  // the cube's second product
+        {"x^3-y^3", 0x1.5c707424be715p+0, 0x1.42c0f93336bc6p+1 - 1},
+    };
+    for (const TCase& c : cases)
+        for (const bool swapped : {false, true}) {
+            const TFormulaContext context = swapped ? Context(1, c.V, 0) : Context(c.V, 1, 0);
+            std::string text = c.Text;
+            if (swapped) std::swap(text[0], text[4]);
+            std::string error;
+            EXPECT_EQ(EvaluateExpression(context, text, error), c.Expected) << text;
+            EXPECT_EQ(error, "");
+        }
+}
+
 TEST(FastLayout, DeepProgramsUseEveryCell) {
     // 84 sines, each one saving the one before: the cells run up to the stack's depth.
     std::string text;
