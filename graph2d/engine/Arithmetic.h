@@ -35,6 +35,14 @@ inline double Round(Extended r) {
 // a test in double that needs no Extended.
 inline constexpr double EpsAbove = 0x1.203af9ee75616p-50;
 
+// The power's common case: a base above Eps with an exponent that has a fraction and
+// lies below 2^31 - 1 in magnitude, whose nearest whole number NearestInt32 would find
+// in range and unequal to it, goes straight to e^(b ln a).
+[[gnu::always_inline]] inline bool CommonPower(double a, double b) {
+    using elementary::RoundingShift;
+    return std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove;
+}
+
 // The operations rounded through Extended, as the x87 does them.
 [[gnu::always_inline]] inline double AddExtended(double a, double b) { return Round(Extended(a) + b); }
 [[gnu::always_inline]] inline double SubtractExtended(double a, double b) { return Round(Extended(a) - b); }

@@ -6,6 +6,7 @@
 
 #include "graph2d/engine/Arithmetic.h"
 #include "graph2d/engine/Program.h"
+#include "graph2d/engine/elementary/ExpLnPair.h"
 #include "graph2d/engine/elementary/TrigPair.h"
 
 namespace graph2d {
@@ -37,7 +38,11 @@ template <bool Fused = false>
             return Divide<Fused>(a, b, out);
         case TFastOp::Power:
 #if PLANE_FUSED_PAIRS
-            if constexpr (Fused) return Answer(PowerFused(a, b, zeroBasePowerIsZero), out);
+            if constexpr (Fused) {
+                if (CommonPower(a, b) && elementary::TryPowerPair<true>(a, b, out)) [[likely]]
+                    return nullptr;
+                return Answer(PowerFused(a, b, zeroBasePowerIsZero), out);
+            }
 #endif
             return Power(a, b, zeroBasePowerIsZero, out);
         case TFastOp::PowerInt:

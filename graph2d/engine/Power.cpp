@@ -49,31 +49,11 @@ constexpr Extended FastPowerLimit = 400;
     return v;
 }
 
-// What the two roundings to Extended, of ln a and of b times it, can move e^(b ln a) by,
-// relative to it, per unit of |y| = |b ln a|: 2^-63 times 1 + 2^-52 below |y| = 400, where
-// e^d - 1 is d (1 + 2^-54) at most; and our ln's error, which b carries into y. 2^-40 more
-// for y's low part, |y| against |y.Hi| and the roundings of the bound.
-constexpr double PowerErrorPerUnit = (0x1p-63 + elementary::LnPairError) * (1 + 0x1p-40);
-constexpr double PairPowerLimit = 400;  // FastPowerLimit, in double
-
 // e^(b ln a) for a > Eps and b not whole, rounded to a double.
 template <bool Fused>
 [[gnu::always_inline]] inline double PositivePowerPair(double a, double b) {
-    using namespace elementary;
-    if (a <= DBL_MAX) [[likely]] {
-        const TPair ln = LnPair<Fused>(a);
-        // Exact, |b| < 2^31 and |ln a| < 710, but for |y| below 2^-960, where the few units
-        // of 2^-1074 it may lose count for nothing beside e^y, near 1.
-        const TPair y = ExactProduct<Fused>(b, ln.Hi);
-        const double ay = std::fabs(y.Hi);
-        if (ay < PairPowerLimit) [[likely]] {
-            // The low part, below 2^-52 |y| < 2^-43. e^y lies within 2^-578 .. 2^578, so the
-            // pair decides alike before its scaling, which is then exact.
-            const TScaledPair v = ExpPairUnscaled<Fused>(y.Hi, Mad<Fused>(b, ln.Lo, y.Lo));
-            if (Decides(v.Hi, v.Lo, v.Hi * (ExpPairError + ay * PowerErrorPerUnit))) [[likely]]
-                return v.Hi * v.Scale;
-        }
-    }
+    if (double out; elementary::TryPowerPair<Fused>(a, b, out)) [[likely]]
+        return out;
     return Round(PositiveBasePower(a, b));
 }
 
@@ -196,14 +176,7 @@ template <class TPositive>
 }
 
 // The power's rules, with e^(b ln a) into out from `positive`; |a| < Eps and a > Eps in
-// doubles. A base above Eps with an exponent that has a fraction and lies below 2^31 - 1
-// in magnitude, whose nearest whole number NearestInt32 would find in range and unequal
-// to it, goes straight to e^(b ln a).
-[[gnu::always_inline]] inline bool CommonPower(double a, double b) {
-    using elementary::RoundingShift;
-    return std::fabs(b) < 2147483647.0 && (b + RoundingShift) - RoundingShift != b && a >= EpsAbove;
-}
-
+// doubles.
 template <class TPositive>
 [[gnu::always_inline]] inline const char* PowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
                                                      TPositive positive) {

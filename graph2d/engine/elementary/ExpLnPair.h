@@ -5,6 +5,7 @@
 // turns a pair into the engine's double wherever it can prove it, and the Extended
 // routines decide the rest. Inline, so that the callers keep the values in registers.
 
+#include <cmath>
 #include <cstdint>
 
 #include "graph2d/engine/elementary/BitCast.h"
@@ -109,19 +110,54 @@ template <bool Fused = false>
     }
     // ln x = e ln 2 + Hi + Lo + ln(1 + r), ln(1 + r) = r - r^2/2 + r^3 Q(r). The sum of
     // e ln 2 and Hi is exact, multiples of 2^-42 below 2^10; r^2/2 = r1^2/2 + r2 (r + r1)/2
-    // with r1 the first 26 bits of r, the first part exact.
+    // with r1 the first 26 bits of r, the first part exact. Fused, r^2 is the exact pair
+    // rr + rr's error instead, the second part then exact too.
     const double high = Mad<Fused>(e, LogPairLn2Hi, entry.Hi);
     // high is 0 (and so are the table's Lo and e), or above |r| by far; then sum.Hi is r,
     // or far above r^2/2.
     const TPair sum = FastTwoSum(high, r);
-    const double r1 = Leading26(r);
-    const TPair lead = FastTwoSum(sum.Hi, -(0.5 * r1) * r1);
     const double* q = LogPolynomial;
     const double rr = r * r;
+    double squareHigh, squareLow;
+    if constexpr (Fused) {
+        squareHigh = rr, squareLow = __builtin_fma(r, r, -rr);
+    } else {
+        const double r1 = Leading26(r);
+        squareHigh = r1 * r1, squareLow = (r - r1) * (r + r1);
+    }
+    const TPair lead = FastTwoSum(sum.Hi, -0.5 * squareHigh);
     const double cubic =
         (rr * r) * Mad<Fused>(rr, Mad<Fused>(rr, q[4], Mad<Fused>(r, q[3], q[2])), Mad<Fused>(r, q[1], q[0]));
-    const double small = (sum.Lo + lead.Lo) + Mad<Fused>(-0.5, (r - r1) * (r + r1), cubic);
+    const double small = (sum.Lo + lead.Lo) + Mad<Fused>(-0.5, squareLow, cubic);
     return FastTwoSum(lead.Hi, Mad<Fused>(e, LogPairLn2Lo, entry.Lo) + small);
+}
+
+// What the two roundings to Extended, of ln a and of b times it, can move e^(b ln a) by,
+// relative to it, per unit of |y| = |b ln a|: 2^-63 times 1 + 2^-52 below |y| = 400, where
+// e^d - 1 is d (1 + 2^-54) at most; and our ln's error, which b carries into y. 2^-40 more
+// for y's low part, |y| against |y.Hi| and the roundings of the bound.
+inline constexpr double PowerErrorPerUnit = (0x1p-63 + LnPairError) * (1 + 0x1p-40);
+// From |y| = 400 on the Extended route decides (Power.cpp).
+inline constexpr double PairPowerLimit = 400;
+
+// e^(b ln a) for a > Eps and b not whole, into out where the pair proves the double, as
+// rounding e^(b ln a) with ln a and the product rounded to Extended would give it.
+template <bool Fused = false>
+[[gnu::always_inline]] inline bool TryPowerPair(double a, double b, double& out) {
+    if (!(a <= 0x1.fffffffffffffp1023)) [[unlikely]]
+        return false;
+    const TPair ln = LnPair<Fused>(a);
+    // Exact, |b| < 2^31 and |ln a| < 710, but for |y| below 2^-960, where the few units
+    // of 2^-1074 it may lose count for nothing beside e^y, near 1.
+    const TPair y = ExactProduct<Fused>(b, ln.Hi);
+    const double ay = std::fabs(y.Hi);
+    if (!(ay < PairPowerLimit)) [[unlikely]]
+        return false;
+    // The low part, below 2^-52 |y| < 2^-43. e^y lies within 2^-578 .. 2^578, so the
+    // pair decides alike before its scaling, which is then exact.
+    const TScaledPair v = ExpPairUnscaled<Fused>(y.Hi, Mad<Fused>(b, ln.Lo, y.Lo));
+    out = v.Hi * v.Scale;
+    return Decides(v.Hi, v.Lo, v.Hi * (ExpPairError + ay * PowerErrorPerUnit));
 }
 
 }  // namespace graph2d::elementary
