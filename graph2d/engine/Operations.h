@@ -17,10 +17,10 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 
 // Applies op to a (and b); answers the domain message or nullptr. Faults are thrown.
 // Inlined with a constant op, it comes down to the one operation; the sine, cosine and
-// tangent in place with their pairs (Sin, Cos and Tan in Functions.cpp do the same). In
-// the pairs' fused form (elementary::Mad), the arithmetic and the pairs are fused, for
-// the fast evaluator's handlers built for FMA; the plain form picks its pairs' form at
-// run time.
+// tangent (and, fused, the power's common case) in place with their pairs (Sin, Cos and
+// Tan in Functions.cpp do the same). In the pairs' fused form (elementary::Mad), the
+// arithmetic and the pairs are fused, for the fast evaluator's handlers built for FMA;
+// the plain form picks its pairs' form at run time.
 template <bool Fused = false>
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
                                                 bool zeroBasePowerIsZero, double& out) {
