@@ -72,12 +72,23 @@ template <bool Fused = false>
     return TryAddPair<Fused>(a, -b, out);
 }
 
-// The product's error is exact from 2^-968 on (DecidesExact's own range).
+// A product's error is exact from 2^-968 on: below, the fused test, which holds at any
+// magnitude, could take a rounded one (DecidesExact itself refuses every hi below 2^-969).
+inline constexpr double ExactProductLowest = 0x1p-968;
+
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryMultiplyPair(double a, double b, double& out) {
     const elementary::TPair p = elementary::ExactProduct<Fused>(a, b);
     out = p.Hi;
-    return std::fabs(p.Hi) >= 0x1p-968 && elementary::DecidesExactPair<Fused>(p.Hi, p.Lo);
+    return (!Fused || std::fabs(p.Hi) >= ExactProductLowest) && elementary::DecidesExactPair<Fused>(p.Hi, p.Lo);
+}
+
+// An operation by its pair, and where the pair leaves the double open by `Otherwise`.
+template <bool (*Pair)(double, double, double&), double (*Otherwise)(double, double)>
+[[gnu::always_inline]] inline double PairOr(double a, double b) {
+    if (double out; Pair(a, b, out)) [[likely]]
+        return out;
+    return Otherwise(a, b);
 }
 
 // The remainder a - q b is a double, exact as the difference of the pair q b, so the
@@ -92,23 +103,11 @@ template <bool Fused = false>
 }
 
 #if defined(PLANE_SOFT_EXTENDED)
-inline double Add(double a, double b) {
-    double out;
-    return TryAddPair(a, b, out) ? out : AddOutOfLine(a, b);
-}
-inline double Subtract(double a, double b) {
-    double out;
-    return TrySubtractPair(a, b, out) ? out : SubtractOutOfLine(a, b);
-}
-inline double Multiply(double a, double b) {
-    double out;
-    return TryMultiplyPair(a, b, out) ? out : MultiplyOutOfLine(a, b);
-}
+inline double Add(double a, double b) { return PairOr<TryAddPair<false>, AddOutOfLine>(a, b); }
+inline double Subtract(double a, double b) { return PairOr<TrySubtractPair<false>, SubtractOutOfLine>(a, b); }
+inline double Multiply(double a, double b) { return PairOr<TryMultiplyPair<false>, MultiplyOutOfLine>(a, b); }
 // a / b for a divisor already known to pass the test of Divide.
-inline double Quotient(double a, double b) {
-    double out;
-    return TryQuotientPair(a, b, out) ? out : QuotientOutOfLine(a, b);
-}
+inline double Quotient(double a, double b) { return PairOr<TryQuotientPair<false>, QuotientOutOfLine>(a, b); }
 #else
 inline double Add(double a, double b) { return AddExtended(a, b); }
 inline double Subtract(double a, double b) { return SubtractExtended(a, b); }
@@ -147,32 +146,34 @@ inline const char* Divide(double a, double b, double& out) {
 // ones above, or fused, first their pairs with exact products in two operations, the
 // result then waiting on no trip through the x87's memory, and the ones above where a
 // pair leaves the double open. Fused only inside functions built for FMA.
+template <bool Fused, bool Tested, bool (*Pair)(double, double, double&), double (*Checked)(double, double),
+          double (*Unchecked)(double, double)>
+[[gnu::always_inline]] inline double InForm(double a, double b) {
+    constexpr auto otherwise = Tested ? Checked : Unchecked;
+    if constexpr (Fused)
+        return PairOr<Pair, otherwise>(a, b);
+    else
+        return otherwise(a, b);
+}
+
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Add(double a, double b) {
-    if (double out; Fused && TryAddPair<Fused>(a, b, out)) [[likely]]
-        return out;
-    return Tested ? Add(a, b) : AddUntested(a, b);
+    return InForm<Fused, Tested, TryAddPair<Fused>, Add, AddUntested>(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Subtract(double a, double b) {
-    if (double out; Fused && TrySubtractPair<Fused>(a, b, out)) [[likely]]
-        return out;
-    return Tested ? Subtract(a, b) : SubtractUntested(a, b);
+    return InForm<Fused, Tested, TrySubtractPair<Fused>, Subtract, SubtractUntested>(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Multiply(double a, double b) {
-    if (double out; Fused && TryMultiplyPair<Fused>(a, b, out)) [[likely]]
-        return out;
-    return Tested ? Multiply(a, b) : MultiplyUntested(a, b);
+    return InForm<Fused, Tested, TryMultiplyPair<Fused>, Multiply, MultiplyUntested>(a, b);
 }
 
 template <bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline double Quotient(double a, double b) {
-    if (double out; Fused && TryQuotientPair<Fused>(a, b, out)) [[likely]]
-        return out;
-    return Tested ? Quotient(a, b) : QuotientUntested(a, b);
+    return InForm<Fused, Tested, TryQuotientPair<Fused>, Quotient, QuotientUntested>(a, b);
 }
 
 template <bool Fused>
@@ -242,11 +243,12 @@ template <class TFunction>
 }
 
 #if PLANE_FUSED_PAIRS
-// Exp, Ln and Power in the pairs' fused form, whatever UseFusedPairs says: for callers
-// built for FMA.
+// Exp and Ln in the pairs' fused form, whatever UseFusedPairs says: for callers built for
+// FMA. The power where the caller's fused pair has left the common case (CommonPower,
+// elementary::TryPowerPair) open: there by the Extended route, the other rules as Power.
 double ExpFused(double x);
 TAnswer LnFused(double x);
-TAnswer PowerFused(double a, double b, bool zeroBasePowerIsZero);
+TAnswer PowerPastFusedPair(double a, double b, bool zeroBasePowerIsZero);
 #endif
 
 // The tangent by the Extended routines (TanByExtended) as an answer.

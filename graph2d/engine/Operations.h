@@ -20,19 +20,20 @@ bool DecodeInstruction(std::uint8_t c, TFastOp& op, int& operands);
 // tangent (and, fused, the power's common case) in place with their pairs (Sin, Cos and
 // Tan in Functions.cpp do the same). In the pairs' fused form (elementary::Mad), the
 // arithmetic and the pairs are fused, for the fast evaluator's handlers built for FMA;
-// the plain form picks its pairs' form at run time.
-template <bool Fused = false>
+// the plain form picks its pairs' form at run time. Untested, the arithmetic leaves an
+// overflow as an infinity (AddUntested, ...).
+template <bool Fused = false, bool Tested = true>
 [[gnu::always_inline]] inline const char* Apply(TFastOp op, std::int32_t n, double a, double b,
                                                 bool zeroBasePowerIsZero, double& out) {
     switch (op) {
         case TFastOp::Add:
-            out = Add<Fused>(a, b);
+            out = Add<Fused, Tested>(a, b);
             return nullptr;
         case TFastOp::Subtract:
-            out = Subtract<Fused>(a, b);
+            out = Subtract<Fused, Tested>(a, b);
             return nullptr;
         case TFastOp::Multiply:
-            out = Multiply<Fused>(a, b);
+            out = Multiply<Fused, Tested>(a, b);
             return nullptr;
         case TFastOp::Divide:
             return Divide<Fused>(a, b, out);
@@ -41,17 +42,17 @@ template <bool Fused = false>
             if constexpr (Fused) {
                 if (CommonPower(a, b) && elementary::TryPowerPair<true>(a, b, out)) [[likely]]
                     return nullptr;
-                return Answer(PowerFused(a, b, zeroBasePowerIsZero), out);
+                return Answer(PowerPastFusedPair(a, b, zeroBasePowerIsZero), out);
             }
 #endif
             return Power(a, b, zeroBasePowerIsZero, out);
         case TFastOp::PowerInt:
             return PowerInt(a, n, out);
         case TFastOp::Square:
-            out = Multiply<Fused>(a, a);
+            out = Multiply<Fused, Tested>(a, a);
             return nullptr;
         case TFastOp::Cube:
-            out = Multiply<Fused>(Multiply<Fused>(a, a), a);
+            out = Multiply<Fused, Tested>(Multiply<Fused, Tested>(a, a), a);
             return nullptr;
         case TFastOp::Negate:
             out = Negate(a);
@@ -110,7 +111,7 @@ template <bool Fused = false>
             out = Trunc(a);
             return nullptr;
         case TFastOp::Quotient:
-            out = Quotient<Fused>(a, b);
+            out = Quotient<Fused, Tested>(a, b);
             return nullptr;
         case TFastOp::Stop:
             return nullptr;

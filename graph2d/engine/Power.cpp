@@ -199,18 +199,9 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out) {
 }
 
 #if PLANE_FUSED_PAIRS
-namespace {
-
-[[gnu::noinline]] TAnswer OtherFusedPower(double a, double b, bool zeroBasePowerIsZero) {
+TAnswer PowerPastFusedPair(double a, double b, bool zeroBasePowerIsZero) {
+    if (CommonPower(a, b)) return {nullptr, Round(PositiveBasePower(a, b))};
     return AnswerOf([=](double& out) { return OtherPowerRules(a, b, zeroBasePowerIsZero, out, PositivePowerFused); });
-}
-
-}  // namespace
-
-[[gnu::target("fma")]] TAnswer PowerFused(double a, double b, bool zeroBasePowerIsZero) {
-    if (CommonPower(a, b)) [[likely]]
-        return {nullptr, PositivePowerPair<true>(a, b)};
-    return OtherFusedPower(a, b, zeroBasePowerIsZero);
 }
 #endif
 

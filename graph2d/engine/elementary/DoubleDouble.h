@@ -98,14 +98,6 @@ extern bool UseFusedPairs;
 bool ProcessorFuses();
 #endif
 
-// Whether every number within `bound` of hi + lo, with |lo| at most half a unit in the
-// last place of hi, rounds to hi when it is rounded to Extended and then to a double.
-// A double rounding moves a value only where it lies within half a unit of Extended
-// (2^-11 of a unit of double) of a midpoint between two doubles, so the test keeps that
-// far, and a little more, from the midpoints on either side of hi; at a power of two
-// the one below is twice as near. It answers false for a hi below 2^-969, whose half unit
-// is no normal double, and for infinities and NaN (a NaN anywhere compares false), so
-// that the caller's Extended path decides those.
 // Half a unit in the last place of hi, toward zero, a power of two; false where it is no
 // normal double or hi is infinite or NaN.
 [[gnu::always_inline]] inline bool HalfUnit(double hi, double& half) {
@@ -121,6 +113,14 @@ bool ProcessorFuses();
     return true;
 }
 
+// Whether every number within `bound` of hi + lo, with |lo| at most half a unit in the
+// last place of hi, rounds to hi when it is rounded to Extended and then to a double.
+// A double rounding moves a value only where it lies within half a unit of Extended
+// (2^-11 of a unit of double) of a midpoint between two doubles, so the test keeps that
+// far, and a little more, from the midpoints on either side of hi; at a power of two
+// the one below is twice as near. It answers false for a hi below 2^-969, whose half unit
+// is no normal double, and for infinities and NaN (a NaN anywhere compares false), so
+// that the caller's Extended path decides those.
 [[gnu::always_inline]] inline bool Decides(double hi, double lo, double bound) {
     // 1 - 2^-10: the band of 2^-11 around each midpoint, and room for the rounding of
     // the sum on the left.
@@ -137,13 +137,11 @@ bool ProcessorFuses();
     return HalfUnit(q, half) && std::fabs(r) < std::fabs(b) * (half * Band);
 }
 
-// The same for an exact pair, hi + lo the value itself: near a midpoint too, a value that
-// Extended holds exactly (lo a whole multiple of its unit, 2^-63 of hi's binade) is
-// rounded only once, to hi, as IEEE rounds ties to even. Sums and products of short
-// significands, 9 x or x + 0.5, are often such ties.
-[[gnu::always_inline]] inline bool DecidesExact(double hi, double lo) {
-    if (Decides(hi, lo, 0)) [[likely]]
-        return true;
+// An exact pair, hi + lo the value itself, that Extended holds exactly (lo a whole
+// multiple of its unit, 2^-63 of hi's binade): it is rounded only once, to hi, as IEEE
+// rounds ties to even, near a midpoint too. Sums and products of short significands,
+// 9 x or x + 0.5, are often such ties.
+[[gnu::always_inline]] inline bool HeldByExtended(double hi, double lo) {
     const std::uint64_t exponent = BitCast<std::uint64_t>(hi) & 0x7FF0000000000000u;
     constexpr std::uint64_t Lowest = std::uint64_t{64} << 52, Highest = std::uint64_t{2046} << 52;
     if (exponent - Lowest > Highest - Lowest) return false;
@@ -152,17 +150,28 @@ bool ProcessorFuses();
     return (units + RoundingShift) - RoundingShift == units;  // |units| <= 2^10
 }
 
-// The same in the pairs' form, fused taking the first test in one operation: hi + lo
+// Whether an exact pair rounds to hi through Extended: Decides, or held by Extended.
+[[gnu::always_inline]] inline bool DecidesExact(double hi, double lo) {
+    if (Decides(hi, lo, 0)) [[likely]]
+        return true;
+    return HeldByExtended(hi, lo);
+}
+
+// The growth of an exact pair's error under which the fused test below still rounds it
+// away from hi.
+inline constexpr double BandGrowth = 1 + 0x1p-10;
+
+// DecidesExact in the pairs' form, fused taking the first test in one operation: hi + lo
 // (1 + 2^-10) rounds to hi exactly where lo, grown by 2^-10, stays within hi's interval of
 // rounding, whose half-widths are the half units on either side, so that lo keeps more
 // than 2^-11 of a unit from the midpoints (1 / (1 + 2^-10) < 1 - 2^-11). It holds at any
-// magnitude; infinities and NaN fail it.
+// magnitude; infinities and NaN fail it. Whatever Decides takes it takes too.
 template <bool Fused>
 [[gnu::always_inline]] inline bool DecidesExactPair(double hi, double lo) {
     if constexpr (Fused)
-        if (__builtin_fma(lo, 1 + 0x1p-10, hi) == hi) [[likely]]
-            return true;
-    return DecidesExact(hi, lo);
+        return __builtin_fma(lo, BandGrowth, hi) == hi || HeldByExtended(hi, lo);
+    else
+        return DecidesExact(hi, lo);
 }
 
 }  // namespace graph2d::elementary

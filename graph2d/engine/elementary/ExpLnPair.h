@@ -5,6 +5,7 @@
 // turns a pair into the engine's double wherever it can prove it, and the Extended
 // routines decide the rest. Inline, so that the callers keep the values in registers.
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -144,7 +145,7 @@ inline constexpr double PairPowerLimit = 400;
 // rounding e^(b ln a) with ln a and the product rounded to Extended would give it.
 template <bool Fused = false>
 [[gnu::always_inline]] inline bool TryPowerPair(double a, double b, double& out) {
-    if (!(a <= 0x1.fffffffffffffp1023)) [[unlikely]]
+    if (!(a <= DBL_MAX)) [[unlikely]]
         return false;
     const TPair ln = LnPair<Fused>(a);
     // Exact, |b| < 2^31 and |ln a| < 710, but for |y| below 2^-960, where the few units

@@ -122,9 +122,6 @@ template <bool Fused = false>
     return {v.Hi, v.Lo, v.Relative * std::fabs(v.Leading) + r.Error};
 }
 
-[[gnu::always_inline]] inline TBoundedPair SinPair(const TTrigReduced& r) { return SinOrCos(r, r.Index); }
-[[gnu::always_inline]] inline TBoundedPair CosPair(const TTrigReduced& r) { return SinOrCos(r, r.Index + 64); }
-
 // The tangent's threshold: below 2^-46 (1.4e-14) the cosine is left to the Extended
 // route, which decides whether it passes Eps.
 inline constexpr double TanCosLimit = 0x1p-46;

@@ -88,10 +88,10 @@ constexpr bool UntestedDiffers = true;
 #if PLANE_FUSED_PAIRS
 // Two variables' squares or cubes at once, in the halves of a vector, each product
 // proved as DecidesExactPair's fused test proves it: its error is exact (from |v| >=
-// 2^-322 on, every power is above 2^-968), and grown by 2^-10 it still rounds away, so
-// the power is what the x87 gives; false where that fails for either, or a power is
-// infinite or NaN. The x87 needs a trip through memory for every product; here the
-// powers wait on none. Not inlined into its caller before that is built for FMA.
+// 2^-322 on, every power is above ExactProductLowest), and grown by BandGrowth it still
+// rounds away, so the power is what the x87 gives; false where that fails for either,
+// or a power is infinite or NaN. The x87 needs a trip through memory for every product;
+// here the powers wait on none. Not inlined into its caller before that is built for FMA.
 template <bool CubeA, bool CubeB>
 [[gnu::target("fma")]] inline bool FusedPowers(double x, double y, double& a, double& b) {
     const __m128d v = _mm_set_pd(y, x);
@@ -100,7 +100,7 @@ template <bool CubeA, bool CubeB>
     const __m128d w = _mm_set_pd(CubeB ? y : 1, CubeA ? x : 1);
     const __m128d power = _mm_mul_pd(square, w);
     const __m128d powerError = _mm_fmsub_pd(square, w, power);
-    const __m128d grown = _mm_set1_pd(1 + 0x1p-10);
+    const __m128d grown = _mm_set1_pd(elementary::BandGrowth);
     const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), v);
     const __m128d ok = _mm_and_pd(_mm_cmpge_pd(magnitude, _mm_set1_pd(0x1p-322)),
                                   _mm_and_pd(_mm_cmpeq_pd(_mm_fmadd_pd(squareError, grown, square), square),
@@ -136,54 +136,26 @@ template <TOperand Place, int Which, bool Fused, bool Tested = true>
 // Extended, without the x87's way through memory.
 [[gnu::always_inline]] inline bool ShortFactor(double c) { return !(BitCast<std::uint64_t>(c) & 0x3FFFFFFFFFFu); }
 
-// The untested form of an operation that TestsAtEnd.
-template <TFastOp Op, bool Fused>
-[[gnu::always_inline]] inline double Untested(double base, double a, double b) {
-    switch (Op) {
-        case TFastOp::Add:
-            return Add<Fused, false>(a, b);
-        case TFastOp::Subtract:
-            return Subtract<Fused, false>(a, b);
-        case TFastOp::Multiply:
-            return Multiply<Fused, false>(a, b);
-        case TFastOp::AddProduct:
-            return Add<Fused, false>(base, Multiply<Fused, false>(a, b));
-        case TFastOp::SubtractProduct:
-            return Subtract<Fused, false>(base, Multiply<Fused, false>(a, b));
-        case TFastOp::Quotient:
-            return Quotient<Fused, false>(a, b);
-        case TFastOp::AddQuotient:
-            return Add<Fused, false>(base, Quotient<Fused, false>(a, b));
-        case TFastOp::SubtractQuotient:
-            return Subtract<Fused, false>(base, Quotient<Fused, false>(a, b));
-        case TFastOp::Square:
-            return Multiply<Fused, false>(a, a);
-        case TFastOp::Cube:
-            return Multiply<Fused, false>(Multiply<Fused, false>(a, a), a);
-        default:
-            return -a;
-    }
-}
-
 // The operation on its operands; a term adds to (or takes from) base, the value before it.
-template <TFastOp Op, bool Fused>
+// Untested, an operation that TestsAtEnd leaves an overflow as an infinity.
+template <TFastOp Op, bool Fused, bool Tested = true>
 [[gnu::always_inline]] inline const char* Compute(const TFastInstruction* ins, double base, double a, double b,
                                                   const TFormulaContext& context, double& out) {
     switch (Op) {
         case TFastOp::AddProduct:
-            out = Add<Fused>(base, Multiply<Fused>(a, b));
+            out = Add<Fused, Tested>(base, Multiply<Fused, Tested>(a, b));
             return nullptr;
         case TFastOp::SubtractProduct:
-            out = Subtract<Fused>(base, Multiply<Fused>(a, b));
+            out = Subtract<Fused, Tested>(base, Multiply<Fused, Tested>(a, b));
             return nullptr;
         case TFastOp::AddQuotient:
-            out = Add<Fused>(base, Quotient<Fused>(a, b));
+            out = Add<Fused, Tested>(base, Quotient<Fused, Tested>(a, b));
             return nullptr;
         case TFastOp::SubtractQuotient:
-            out = Subtract<Fused>(base, Quotient<Fused>(a, b));
+            out = Subtract<Fused, Tested>(base, Quotient<Fused, Tested>(a, b));
             return nullptr;
         default:
-            return Apply<Fused>(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
+            return Apply<Fused, Tested>(Op, ins->Exponent, a, b, context.Dialect.ZeroBasePowerIsZero, out);
     }
 }
 
@@ -212,9 +184,6 @@ constexpr bool InPlace(TFastOp op, bool fused) {
     return 0;
 }
 
-// One operation; it ends in a tail call of the next, so the accumulator stays in a
-// register and the chain costs one indirect jump per operation. The last one answers
-// the value itself.
 // A sum or difference whose value the program answers: nothing in the program waits on
 // it, so the x87's fewer instructions beat the pair's shorter wait. (Products and
 // quotients measured the same either way.)
@@ -228,6 +197,9 @@ constexpr bool SumOrDifference(TFastOp op) {
     }
 }
 
+// One operation; it ends in a tail call of the next, so the accumulator stays in a
+// register and the chain costs one indirect jump per operation. The last one answers
+// the value itself.
 template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest, bool FusedPairs>
 [[gnu::always_inline]] inline double StepIn(const TFastInstruction* ins, double acc, const TFormulaContext& context,
                                             double* cells, std::string& errorText) {
@@ -254,10 +226,10 @@ template <TFastOp Op, TOperand A, TOperand B, bool Last, bool EndTest, bool Fuse
             b = Fetch<B, 1, FusedArithmetic, false>(ins, acc, context, cells);
         }
         double out;
-        if constexpr (Op == TFastOp::Multiply && (A == Constant || B == Constant))
-            out = ShortFactor(ins->Constant) ? a * b : Untested<Op, FusedArithmetic>(base, a, b);
+        if (Op == TFastOp::Multiply && (A == Constant || B == Constant) && ShortFactor(ins->Constant))
+            out = a * b;
         else
-            out = Untested<Op, FusedArithmetic>(base, a, b);
+            Compute<Op, FusedArithmetic, false>(ins, base, a, b, context, out);
         if (EndTest && !std::isfinite(out)) [[unlikely]] {
             const double a = Fetch<A, 0, Fused>(ins, acc, context, cells);
             const double b = Fetch<B, 1, Fused>(ins, acc, context, cells);
@@ -350,7 +322,8 @@ constexpr auto FusedHandlers = MakeTable<true>(std::make_integer_sequence<int, O
 TFastHandler FastHandler(TFastOp op, TOperand a, TOperand b, bool last, bool untested, bool fused) {
 #if PLANE_FUSED_PAIRS
     // The fused table lacks most untested forms: there the plain ones serve.
-    if (const TFastHandler handler = FusedHandlers[IndexOf(op, a, b, last, untested)]; fused && handler) return handler;
+    if (fused)
+        if (const TFastHandler handler = FusedHandlers[IndexOf(op, a, b, last, untested)]) return handler;
 #endif
     return Handlers[IndexOf(op, a, b, last, untested)];
 }
