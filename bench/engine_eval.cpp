@@ -117,7 +117,8 @@ void HandWritten(benchmark::State& state, const Formula& f) { OverGrid(state, f.
 
 // The same grid as an implicit curve fills it: column by column, the parts without y
 // evaluated once per column and the rest over the whole column at once, by lumora's own
-// formula (TEngineFormula).
+// formula (TEngineFormula). Where a column fails its points are taken one by one, every
+// one of them, as over the grid above.
 void EngineColumns(benchmark::State& state, const Formula& f) {
     TFormulaContext context;
     context.VarK = 1;
@@ -125,14 +126,14 @@ void EngineColumns(benchmark::State& state, const Formula& f) {
     std::string error;
     CompileExpression(context, f.Text, error, program);
     lumora::TEngineFormula formula(context, &program);
-    std::vector<double> ys(Rows);
+    std::vector<double> ys(Rows), column(Rows);
     for (int j = 0; j < Rows; ++j) ys[j] = Y1 + j * (Y2 - Y1) / (Rows - 1);
     double sum = 0;
     for (auto _ : state) {
         for (int i = 0; i < Columns; ++i) {
             const double x = X1 + i * (X2 - X1) / (Columns - 1);
             formula.Context.VarT = x;  // t runs with x, as over the grid above
-            if (const double* column = formula.WholeColumn(x, ys)) {
+            if (formula.WholeColumn(x, ys, column)) {
                 for (int j = 0; j < Rows; ++j) sum += column[j];
                 continue;
             }

@@ -41,7 +41,7 @@ std::optional<TGridFailure> FillColumns(int columns, int threads, const TColumnF
     std::vector<std::optional<TGridFailure>> failures(threads);
     auto work = [&](int worker) {
         for (int c = next++; c < firstFailing.load(); c = next++) {
-            if (std::optional<TGridFailure> failure = fillColumn(c)) {
+            if (std::optional<TGridFailure> failure = fillColumn(c, worker)) {
                 failures[worker] = std::move(failure);
                 int known = firstFailing.load();
                 while (c < known && !firstFailing.compare_exchange_weak(known, c)) {

@@ -31,6 +31,9 @@ public:
     int Height() const { return height_; }
     double& At(int c, int j) { return values_[static_cast<std::size_t>(c) * height_ + j]; }
     double At(int c, int j) const { return values_[static_cast<std::size_t>(c) * height_ + j]; }
+    std::span<double> Column(int c) {
+        return {values_.data() + static_cast<std::size_t>(c) * height_, static_cast<std::size_t>(height_)};
+    }
 
 private:
     int width_ = 0, height_ = 0;
@@ -63,29 +66,23 @@ struct TEngineFormula {
     graph2d::TFormulaContext Context;
     const graph2d::TCompiledProgram* Program;
 
-    // The program fixed for one x, and the column's values, made by the copy that uses them.
+    // The program fixed for one x and the column's working rows, made by the copy that
+    // uses them: a copy starts without.
     struct TColumn {
         TColumn() = default;
         TColumn(const TColumn&) {}
-        TColumn& operator=(const TColumn&) {
-            X.reset();
-            return *this;
-        }
+        TColumn& operator=(const TColumn&) = delete;
         std::unique_ptr<graph2d::TCompiledProgram> Program;
-        std::vector<double> Values, Scratch;
+        std::vector<double> Scratch;
         std::optional<std::uint64_t> X;  // the bits of the x it is fixed for
         bool Usable = false;
     } Column;
 
-    // The column at x for every y at once (graph2d::EvaluateColumn); nullptr where that
-    // cannot be, or some point failed: the points one by one tell which.
-    const double* WholeColumn(double x, std::span<const double> ys) {
+    // The column at x for every y at once into out (graph2d::EvaluateColumn); false where
+    // that cannot be, or some point failed: the points one by one tell which.
+    bool WholeColumn(double x, std::span<const double> ys, std::span<double> out) {
         FixFor(x);
-        Column.Values.resize(ys.size());
-        if (!Column.Usable ||
-            !graph2d::EvaluateColumn(Context, *Column.Program, 'Y', ys, Column.Values, Column.Scratch))
-            return nullptr;
-        return Column.Values.data();
+        return Column.Usable && graph2d::EvaluateColumn(Context, *Column.Program, 'Y', ys, out, Column.Scratch);
     }
 
     double operator()(double x, double y, std::string& errorText) {
@@ -125,16 +122,11 @@ template <class TFormula>
 // TFormula: double (double x, double y, std::string& errorText).
 template <class TFormula>
 std::optional<TGridFailure> FillColumn(TImplicitGrid& grid, const TGridPlaces& places, int c, TFormula& formula) {
-    if constexpr (requires(std::span<const double> ys) { formula.WholeColumn(0.0, ys); }) {
+    if constexpr (requires(std::span<const double> ys, std::span<double> out) { formula.WholeColumn(0.0, ys, out); }) {
         // All rows at once where none fails; a fault there only sends them one by one.
-        const double* column = nullptr;
         try {
-            column = formula.WholeColumn(places.X[c], places.Y);
+            if (formula.WholeColumn(places.X[c], places.Y, grid.Column(c))) return std::nullopt;
         } catch (...) {
-        }
-        if (column && places.Y.size() == static_cast<std::size_t>(grid.Height())) {
-            std::copy(column, column + grid.Height(), &grid.At(c, 0));
-            return std::nullopt;
         }
     }
     std::string errorText;
@@ -151,7 +143,8 @@ std::optional<TGridFailure> FillColumn(TImplicitGrid& grid, const TGridPlaces& p
 // Runs fillColumn for the columns 0 ... columns - 1 on up to `threads` threads, each
 // taking the next column in increasing order; no column beyond a known failure is
 // started. Answers the failure a plain loop over the columns would have met first.
-using TColumnFill = std::function<std::optional<TGridFailure>(int column)>;
+// `worker`, 0 ... threads - 1, is the thread's own number, for state of its own.
+using TColumnFill = std::function<std::optional<TGridFailure>(int column, int worker)>;
 std::optional<TGridFailure> FillColumns(int columns, int threads, const TColumnFill& fillColumn);
 
 // The threads worth using here: one per core.
@@ -160,10 +153,10 @@ int GridThreads();
 template <class TFormula>
 std::optional<TGridFailure> FillGrid(TImplicitGrid& grid, const TGridPlaces& places, const TFormula& formula,
                                      int threads) {
-    return FillColumns(static_cast<int>(places.X.size()), threads, [&](int c) {
-        TFormula own = formula;  // its variables are this column's own
-        return FillColumn(grid, places, c, own);
-    });
+    // Each thread's variables and working rows are its own, from one column to the next.
+    std::vector<TFormula> own(static_cast<std::size_t>(std::max(threads, 1)), formula);
+    return FillColumns(static_cast<int>(places.X.size()), threads,
+                       [&](int c, int worker) { return FillColumn(grid, places, c, own[worker]); });
 }
 
 // Calls mark(c, j) for each pixel where F changes sign towards the value above it or

@@ -43,13 +43,13 @@ double Fastest(Run run) {
 // them, with its own formula (TEngineFormula): the parts without y once, the rest over the
 // column at once.
 [[gnu::noinline]] double OverGrid(lumora::TEngineFormula& formula, bool columns, std::string& error) {
-    double ys[Rows];
+    double ys[Rows], column[Rows];
     for (int j = 0; j < Rows; ++j) ys[j] = Y1 + j * (Y2 - Y1) / (Rows - 1);
     double sum = 0;
     for (int i = 0; i < Columns; ++i) {
         const double x = X1 + i * (X2 - X1) / (Columns - 1);
         formula.Context.VarT = x;  // t runs with x
-        if (const double* column = columns ? formula.WholeColumn(x, ys) : nullptr) {
+        if (columns && formula.WholeColumn(x, ys, column)) {
             for (int j = 0; j < Rows; ++j) sum += column[j];
             continue;
         }

@@ -35,6 +35,9 @@ inline double Round(Extended r) {
 // a test in double that needs no Extended.
 inline constexpr double EpsAbove = 0x1.203af9ee75616p-50;
 
+// |v| < Eps: a divisor that divides by zero, a base too near zero for a negative power.
+[[gnu::always_inline]] inline bool BelowEps(double v) { return std::fabs(v) < EpsAbove; }
+
 // The power's common case: a base above Eps with an exponent that has a fraction and
 // lies below 2^31 - 1 in magnitude, whose nearest whole number NearestInt32 would find
 // in range and unequal to it, goes straight to e^(b ln a).
@@ -136,7 +139,7 @@ inline double QuotientUntested(double a, double b) { return static_cast<double>(
 #endif
 
 inline const char* Divide(double a, double b, double& out) {
-    if (std::fabs(b) < EpsAbove) [[unlikely]]
+    if (BelowEps(b)) [[unlikely]]
         return messages::DivisionByZero;
     out = Quotient(a, b);
     return nullptr;
@@ -178,7 +181,7 @@ template <bool Fused, bool Tested = true>
 
 template <bool Fused>
 [[gnu::always_inline]] inline const char* Divide(double a, double b, double& out) {
-    if (std::fabs(b) < EpsAbove) [[unlikely]]
+    if (BelowEps(b)) [[unlikely]]
         return messages::DivisionByZero;
     out = Quotient<Fused>(a, b);
     return nullptr;
@@ -193,6 +196,8 @@ std::int32_t Factorial(std::int32_t n);
 
 // The nearest 32-bit integer of x, halves to even; false when there is none.
 bool TryNearestInt32(double x, std::int32_t& n);
+// Whether x is a whole number within the 32-bit range, n then.
+inline bool WholeNumber(double x, std::int32_t& n) { return TryNearestInt32(x, n) && n == x; }
 // The same, with the invalid-operation fault when there is none.
 std::int32_t NearestInt32(double x);
 
@@ -201,7 +206,7 @@ const char* Power(double a, double b, bool zeroBasePowerIsZero, double& out);
 
 // a ^ n for an exponent known to be whole: the general rule minus the whole-number test.
 inline const char* PowerInt(double a, std::int32_t n, double& out) {
-    if (n < 0 && std::fabs(a) < EpsAbove) [[unlikely]]
+    if (n < 0 && BelowEps(a)) [[unlikely]]
         return messages::BadPowerBase;
     out = IntPower(n, a);
     return nullptr;

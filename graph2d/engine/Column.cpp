@@ -19,46 +19,33 @@ struct TValue {
     double Value;
 };
 
-class TFixer {
-public:
-    explicit TFixer(TCompiledProgram& out) : out_(out) {}
-
-    void Emit(const TInstruction& slot) { out_.SetSlot(length_++, slot); }
-
-    // The waiting values among the top `count`, as pushes.
-    void WriteOut(int count) {
-        for (int i = depth_ - count; i < depth_; ++i)
-            if (!stack_[i].Written) {
-                Emit({code::Push, stack_[i].Value});
-                stack_[i].Written = true;
-            }
-    }
-
-    TValue stack_[ProgramSlots];
-    int depth_ = 0;
-    int length_ = 0;
-
-private:
-    TCompiledProgram& out_;
-};
-
 }  // namespace
 
+// The program's fast layout (Ready) proves its slots well formed: every operation finds
+// its operands, and one value is left.
 bool FixAllBut(const TFormulaContext& context, const TCompiledProgram& program, std::uint8_t varying,
                TCompiledProgram& out) {
     if (!program.Fast().Ready) return false;
-    TFixer fixer(out);
-    auto& stack = fixer.stack_;
-    int& depth = fixer.depth_;
+    TValue stack[ProgramSlots];
+    int depth = 0, length = 0;
+    const auto emit = [&](const TInstruction& slot) { out.SetSlot(length++, slot); };
+    // The waiting values among the top `count`, as pushes.
+    const auto writeOut = [&](int count) {
+        for (int i = depth - count; i < depth; ++i)
+            if (!stack[i].Written) {
+                emit({code::Push, stack[i].Value});
+                stack[i].Written = true;
+            }
+    };
     for (int i = 0; i < ProgramSlots && program[i].Code != code::End; ++i) {
         const TInstruction& slot = program[i];
         TFastOp op{};
         int operands = 0;
-        if (!DecodeInstruction(slot.Code, op, operands) || depth < operands) return false;
+        DecodeInstruction(slot.Code, op, operands);
         if (operands == 0) {
             if (slot.Code == varying) {
-                fixer.WriteOut(depth);
-                fixer.Emit(slot);
+                writeOut(depth);
+                emit(slot);
                 stack[depth++] = {true, 0};
             } else {
                 const double value = slot.Code == code::Push ? slot.Value : context.*FindVariable(slot.Code)->Field;
@@ -66,11 +53,10 @@ bool FixAllBut(const TFormulaContext& context, const TCompiledProgram& program, 
             }
             continue;
         }
-        bool fixed = true;
-        for (int k = depth - operands; k < depth; ++k) fixed = fixed && !stack[k].Written;
-        if (!fixed) {
-            fixer.WriteOut(operands);
-            fixer.Emit(slot);
+        // Waiting values lie on top: the operands are all fixed where the lowest is.
+        if (stack[depth - operands].Written) {
+            writeOut(operands);
+            emit(slot);
             depth -= operands;
             stack[depth++] = {true, 0};
             continue;
@@ -86,9 +72,8 @@ bool FixAllBut(const TFormulaContext& context, const TCompiledProgram& program, 
         }
         stack[depth++] = {false, value};
     }
-    if (depth != 1) return false;
-    fixer.WriteOut(1);  // a push for each value written, made of one or more slots: it fits
-    out.SetSlot(fixer.length_, {code::End, 0});
+    writeOut(1);  // a push for each value written, made of one or more slots: it fits
+    out.SetSlot(length, {code::End, 0});
     PrepareProgram(out);
     return out.Fast().Ready;
 }
@@ -117,23 +102,29 @@ template <TFastOp Op, bool AScalar, bool BScalar>
     return true;
 }
 
+// At least one operand varies. Only the operations of two that a program's slots hold
+// meet every shape; a function's operand varies, and the layout's quotient and powers
+// have a fixed b (`b` of a function is fixed too, and unread).
 template <TFastOp Op>
-bool RunShaped(TColumnValue a, TColumnValue b, int operands, std::int32_t exponent, double* out, std::size_t n,
+bool RunShaped(TColumnValue a, TColumnValue b, std::int32_t exponent, double* out, std::size_t n,
                bool zeroBasePowerIsZero) {
-    if (operands == 1) return Run<Op, false, true>(a, b, exponent, out, n, zeroBasePowerIsZero);
-    if (!a.Values) return Run<Op, true, false>(a, b, exponent, out, n, zeroBasePowerIsZero);
-    if (!b.Values) return Run<Op, false, true>(a, b, exponent, out, n, zeroBasePowerIsZero);
-    return Run<Op, false, false>(a, b, exponent, out, n, zeroBasePowerIsZero);
+    constexpr bool EveryShape = Op == TFastOp::Add || Op == TFastOp::Subtract || Op == TFastOp::Multiply ||
+                                Op == TFastOp::Divide || Op == TFastOp::Power;
+    if constexpr (EveryShape) {
+        if (!a.Values) return Run<Op, true, false>(a, b, exponent, out, n, zeroBasePowerIsZero);
+        if (b.Values) return Run<Op, false, false>(a, b, exponent, out, n, zeroBasePowerIsZero);
+    }
+    return Run<Op, false, true>(a, b, exponent, out, n, zeroBasePowerIsZero);
 }
 
 // The operations a compiled program's slots hold (DecodeInstruction), and those the
 // fast layout puts for a constant operand, with the same values.
-bool RunOperation(TFastOp op, TColumnValue a, TColumnValue b, int operands, std::int32_t exponent, double* out,
-                  std::size_t n, bool zeroBasePowerIsZero) {
+bool RunOperation(TFastOp op, TColumnValue a, TColumnValue b, std::int32_t exponent, double* out, std::size_t n,
+                  bool zeroBasePowerIsZero) {
     switch (op) {
 #define PLANE_COLUMN_CASE(name) \
     case TFastOp::name:         \
-        return RunShaped<TFastOp::name>(a, b, operands, exponent, out, n, zeroBasePowerIsZero);
+        return RunShaped<TFastOp::name>(a, b, exponent, out, n, zeroBasePowerIsZero);
         PLANE_COLUMN_CASE(Add)
         PLANE_COLUMN_CASE(Subtract)
         PLANE_COLUMN_CASE(Multiply)
@@ -169,16 +160,16 @@ bool EvaluateColumn(const TFormulaContext& context, const TCompiledProgram& prog
                     std::span<const double> values, std::span<double> out, std::vector<double>& scratch) {
     const std::size_t n = values.size();
     if (out.size() != n || !program.Fast().Ready) return false;
-    // Each depth of the stack keeps its values in its own row of scratch.
+    // Each depth of the stack keeps its values in its own row of scratch. The fast layout
+    // (Ready) proves the slots well formed.
     int depth = 0, deepest = 0;
     for (int i = 0; i < ProgramSlots && program[i].Code != code::End; ++i) {
         TFastOp op{};
         int operands = 0;
-        if (!DecodeInstruction(program[i].Code, op, operands) || depth < operands) return false;
+        DecodeInstruction(program[i].Code, op, operands);
         depth += operands == 0 ? 1 : 1 - operands;
         deepest = std::max(deepest, depth);
     }
-    if (depth != 1) return false;
     if (scratch.size() < n * deepest) scratch.resize(n * deepest);
     TColumnValue stack[ProgramSlots];
     depth = 0;
@@ -208,15 +199,14 @@ bool EvaluateColumn(const TFormulaContext& context, const TCompiledProgram& prog
         // square and the cube), and a constant divisor that passes the test divides.
         std::int32_t exponent = 0;
         if (operands == 2 && !b.Values) {
-            if (op == TFastOp::Power && TryNearestInt32(b.Scalar, exponent) && exponent == b.Scalar) {
+            if (op == TFastOp::Power && WholeNumber(b.Scalar, exponent)) {
                 op = exponent == 2 ? TFastOp::Square : exponent == 3 ? TFastOp::Cube : TFastOp::PowerInt;
-                operands = 1;
-            } else if (op == TFastOp::Divide && !(std::fabs(b.Scalar) < EpsAbove)) {
+            } else if (op == TFastOp::Divide && !BelowEps(b.Scalar)) {
                 op = TFastOp::Quotient;
             }
         }
         double* result = scratch.data() + n * depth;  // a's own row, or a row above every operand
-        if (!RunOperation(op, a, b, operands, exponent, result, n, context.Dialect.ZeroBasePowerIsZero)) return false;
+        if (!RunOperation(op, a, b, exponent, result, n, context.Dialect.ZeroBasePowerIsZero)) return false;
         stack[depth++] = {result, 0};
     }
     for (std::size_t i = 0; i < n; ++i) out[i] = stack[0].Values ? stack[0].Values[i] : stack[0].Scalar;

@@ -160,7 +160,7 @@ namespace {
 template <class TPositive>
 [[gnu::noinline]] const char* OtherPowerRules(double a, double b, bool zeroBasePowerIsZero, double& out,
                                               TPositive positive) {
-    const bool nearZero = std::fabs(a) < EpsAbove;
+    const bool nearZero = BelowEps(a);
     if (nearZero && b < 0) return messages::BadPowerBase;
     const std::int32_t n = NearestInt32(b);
     if (double(n) == b) {

@@ -109,7 +109,7 @@ TEST(ImplicitGridTest, EveryColumnBeforeTheFirstFailureIsFilled) {
         for (int firstFailing : {0, 1, 57, 199}) {
             SCOPED_TRACE(::testing::Message() << threads << " threads, failing from " << firstFailing);
             std::vector<std::atomic<int>> filled(Columns);
-            auto fill = [&](int c) -> std::optional<TGridFailure> {
+            auto fill = [&](int c, int) -> std::optional<TGridFailure> {
                 volatile double work = 0;
                 for (int i = 0; i < (Columns - c) * 200; ++i) work = work + i;
                 ++filled[c];

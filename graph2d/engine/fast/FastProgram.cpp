@@ -38,8 +38,6 @@ constexpr TEntry SavedEntry(std::uint16_t cell) { return {Saved, 0, nullptr, cel
 
 bool IsPower(TOperand k) { return k == Squared || k == Cubed; }
 
-bool WholeNumber(double b, std::int32_t& n) { return TryNearestInt32(b, n) && n == b; }
-
 // Dividing by a power of two and multiplying by its reciprocal are both exact in long
 // double, so they round to the same double; the multiplication is the quicker one.
 bool ExactReciprocal(double b, double& reciprocal) {
@@ -78,12 +76,11 @@ public:
         return true;
     }
 
+    // The operation that made the value answers it (PrepareProgram gives it its last form);
+    // a value that no operation made needs a Stop.
     bool Finish() {
         if (depth_ != 1) return false;
-        if (stack_[0].Place != Accumulator) return Put(TFastOp::Stop, stack_[0], Entry(None), 0, 0);
-        TFastInstruction& last = fast_.Ops[fast_.OpCount - 1];  // it made the value: let it answer
-        last.Handler = FastHandler(last.Op, last.A, last.B, true);
-        return true;
+        return stack_[0].Place == Accumulator || Put(TFastOp::Stop, stack_[0], Entry(None), 0, 0);
     }
 
 private:
@@ -115,7 +112,7 @@ private:
             }
         }
         if (b.Place == Constant && op == TFastOp::Divide) {
-            if (Fabs(Extended(b.Constant)) < Eps)
+            if (BelowEps(b.Constant))
                 return false;  // always "division by zero", which the checked interpreter reports in turn
             op = ExactReciprocal(b.Constant, b.Constant) ? TFastOp::Multiply : TFastOp::Quotient;
         }
@@ -229,13 +226,12 @@ void PrepareProgram(TCompiledProgram& program) {
 #if PLANE_FUSED_PAIRS
     fused = fast.Ready && elementary::UseFusedPairs;
 #endif
-    if (fast.TestsAtEnd || fused)
-        for (int i = 0; i < fast.OpCount; ++i) {
-            TFastInstruction& ins = fast.Ops[i];
-            const bool stop = ins.Op == TFastOp::Stop;
-            ins.Handler =
-                FastHandler(ins.Op, ins.A, ins.B, !stop && i == fast.OpCount - 1, !stop && fast.TestsAtEnd, fused);
-        }
+    for (int i = 0; i < fast.OpCount; ++i) {
+        TFastInstruction& ins = fast.Ops[i];
+        const bool stop = ins.Op == TFastOp::Stop;
+        ins.Handler =
+            FastHandler(ins.Op, ins.A, ins.B, !stop && i == fast.OpCount - 1, !stop && fast.TestsAtEnd, fused);
+    }
 }
 
 }  // namespace graph2d
