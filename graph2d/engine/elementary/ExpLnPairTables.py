@@ -13,11 +13,10 @@ end reads its own literals back and checks every table entry against mpmath.
 import re
 import sys
 
-from mpmath import mp, mpf, linspace, exp, log, log1p, fabs, floor, ceil, nint
-from TableTools import rounded, multiple, significant_bits, remez
+from mpmath import mp, mpf, linspace, exp, log, log1p, fabs, floor, nint
+from TableTools import TINY, exponent, rounded, rounded_up, multiple, significant_bits, parse, array, remez
 
 mp.prec = 256
-TINY = mpf(2) ** -60  # closer to 0 the quotients fitted below lose their digits: use their limits
 
 EXP_N = 256  # e^x = 2^(k / EXP_N) e^r
 LOG_N = 256  # mantissas within 1/512 of 1 + i / LOG_N share a bucket
@@ -30,17 +29,6 @@ out = []
 
 def emit(line=""):
     out.append(line)
-
-
-def rounded_up(v, bits):
-    """v > 0 rounded up to the given significant bits."""
-    e = int(floor(log(v, 2)))
-    scale = mpf(2) ** (bits - 1 - e)
-    return ceil(v * scale) / scale
-
-
-def exponent(v):
-    return int(floor(log(fabs(v), 2)))
 
 
 def dbl(v):
@@ -61,23 +49,9 @@ def doubles_fit(f, w, a, b, n):
     return [rounded(v, 53) for v in remez(f, w, a, b, n)]
 
 
-def checked_bound(error, a, b, grid=8000):
+def largest_on_grid(error, a, b, grid=8000):
     """The largest |error(x)| on a grid over [a, b], with its ends."""
     return max(fabs(error(x)) for x in linspace(a, b, grid))
-
-
-def array(name, literals):
-    line = "inline constexpr double %s[] = {%s};" % (name, ", ".join(literals))
-    packed = "    %s," % ", ".join(literals)
-    if len(line) <= 120:
-        emit(line)
-    elif len(literals) >= 5 and len(packed) <= 120:  # as clang-format lays out a longer list
-        emit("inline constexpr double %s[] = {\n%s\n};" % (name, packed))
-    else:
-        emit("inline constexpr double %s[] = {" % name)
-        for v in literals:
-            emit("    %s," % v)
-        emit("};")
 
 
 def exponential():
@@ -102,12 +76,13 @@ def exponential():
 
     f = lambda r: (exp(r) - 1 - r) / (r * r) if fabs(r) > TINY else mpf(1) / 2
     c = doubles_fit(f, lambda r: reach * reach, -reach, reach, 3)
-    bound = checked_bound(lambda r: exp(r) - 1 - r - r * r * sum(cj * r ** j for j, cj in enumerate(c)), -reach, reach)
+    bound = largest_on_grid(lambda r: exp(r) - 1 - r - r * r * sum(cj * r ** j for j, cj in enumerate(c)),
+                            -reach, reach)
     assert bound < mpf(2) ** -69
     emit("// e^r = 1 + r + r^2 P(r) for |r| <= %.8f (ln 2 / %d and a little), within 2^%.1f." % (
         float(reach), 2 * n, float(log(bound, 2))))
     emit("inline constexpr double ExpPolynomialError = %s;" % dbl(rounded_up(bound * 2, 8)))
-    array("ExpPolynomial", [dbl(v) for v in c])
+    emit(array("double", "ExpPolynomial", [dbl(v) for v in c]))
     emit()
 
     emit("// 2^(j/%d) = Hi + Lo: Hi rounded to 26 bits, so that Hi times 26 bits of r is exact;" % n)
@@ -147,7 +122,7 @@ def logarithm():
             guess = nint(1 / centre / quantum)
             c = min((k * quantum for k in range(int(guess) - 2, int(guess) + 3)),
                     key=lambda c: max(fabs(low * c - 1), fabs(high * c - 1)))
-        assert significant_bits(c) <= LOG_C_BITS and mpf(1) / 2 <= c <= 1 and c == multiple(c, -LOG_C_BITS)
+        assert mpf(1) / 2 <= c <= 1 and c == multiple(c, -LOG_C_BITS)  # so of at most 9 bits
         reach = max(fabs(low * c - 1), fabs(high * c - 1))
         # m c - 1 is a multiple of 2^-61 (m of 2^-52, c of 2^-9): exact below 2^-8.
         assert reach < mpf(2) ** -8, (i, reach)
@@ -171,7 +146,7 @@ def logarithm():
     f = lambda r: (log1p(r) - r + r * r / 2) / r ** 3 if fabs(r) > TINY else mpf(1) / 3
     w = lambda r: fabs(r) ** 3 / fabs(log1p(r)) if fabs(r) > TINY else mpf(0)
     q = doubles_fit(f, w, -a, a, 4)
-    bound = checked_bound(
+    bound = largest_on_grid(
         lambda r: (log1p(r) - r + r * r / 2 - r ** 3 * sum(qj * r ** j for j, qj in enumerate(q))) / log1p(r)
         if fabs(r) > TINY else mpf(0), -a, a)
     assert bound < mpf(2) ** -66
@@ -180,7 +155,7 @@ def logarithm():
     emit("// ln x is not ln(1 + r) alone, |ln(1 + r)| is at most %.3f times |ln x|." % float(ratio))
     emit("inline constexpr double LogPolynomialError = %s;" % dbl(rounded_up(bound * 2, 8)))
     emit("inline constexpr double LogReachOverLn = %s;" % dbl(rounded_up(ratio * (1 + mpf(2) ** -20), 8)))
-    array("LogPolynomial", [dbl(v) for v in q])
+    emit(array("double", "LogPolynomial", [dbl(v) for v in q]))
     emit()
     emit("// Bucket i holds mantissas within 1/512 of 1 + i/256. Inverse: the multiple of 2^-9 near")
     emit("// 1/(1 + i/256) that keeps r = mantissa * Inverse - 1 smallest, which is exact then;")
@@ -192,18 +167,6 @@ def logarithm():
         assert fabs(value - hi - lo) <= mpf(2) ** -96
         emit("    {%s, %s, %s}," % (dbl(c), dbl(hi), dbl(lo)))
     emit("};\n")
-    return rows
-
-
-def literal(text):
-    """The exact value of one of our hexadecimal literals."""
-    text = text.strip()
-    if text == "0.0":
-        return mpf(0)
-    m = re.fullmatch(r"(-?)0x([0-9A-F]+)p(-?\d+)", text)
-    assert m, text
-    v = int(m.group(2), 16) * mpf(2) ** int(m.group(3))
-    return -v if m.group(1) else v
 
 
 def verify(text):
@@ -212,13 +175,13 @@ def verify(text):
     entries = re.findall(r"\{([^,{}]+), ([^,{}]+)\}", exp_rows)
     assert len(entries) == EXP_N
     for j, (hi, lo) in enumerate(entries):
-        hi, lo = literal(hi), literal(lo)
+        hi, lo = parse(hi), parse(lo)
         assert significant_bits(hi) <= 26 and fabs(hi + lo - mpf(2) ** (mpf(j) / EXP_N)) <= mpf(2) ** -79, j
     log_rows = re.search(r"LogPairTable\[\d+\] = \{(.*?)\n\};", text, re.S).group(1)
     entries = re.findall(r"\{([^,{}]+), ([^,{}]+), ([^,{}]+)\}", log_rows)
     assert len(entries) == LOG_N + 1
     for i, (c, hi, lo) in enumerate(entries):
-        c, hi, lo = literal(c), literal(hi), literal(lo)
+        c, hi, lo = parse(c), parse(hi), parse(lo)
         value = -log(c) - (log(2) if i >= LOG_FOLD else 0)
         assert fabs(hi + lo - value) <= mpf(2) ** -96 and hi == multiple(hi, HIGH_QUANTUM), i
         centre = 1 + mpf(i) / LOG_N

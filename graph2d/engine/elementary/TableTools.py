@@ -1,16 +1,31 @@
 """What the scripts that write the elementary functions' tables share: rounding in
-mpmath, significant bits, and the weighted minimax fit by the Remez exchange. Each script
-sets mpmath's precision itself, which these compute in."""
-from mpmath import mpf, matrix, lu_solve, linspace, cos, log, pi, fabs, sign, floor, nint
+mpmath, significant bits, the hexadecimal literals written and read back, the arrays'
+layout, and the weighted minimax fit by the Remez exchange. Each script sets mpmath's
+precision itself, which these compute in."""
+import re
+
+from mpmath import mpf, matrix, lu_solve, linspace, cos, log, pi, fabs, sign, floor, ceil, nint
+
+TINY = mpf(2) ** -60  # closer to 0 the quotients fitted lose their digits: use their limits
+
+
+def exponent(v):
+    """The exponent of v != 0: 2^e <= |v| < 2^(e + 1)."""
+    return int(floor(log(fabs(v), 2)))
 
 
 def rounded(v, bits):
     """v rounded to the nearest number with the given significant bits."""
     if v == 0:
         return mpf(0)
-    e = int(floor(log(fabs(v), 2)))
-    scale = mpf(2) ** (bits - 1 - e)
+    scale = mpf(2) ** (bits - 1 - exponent(v))
     return nint(v * scale) / scale
+
+
+def rounded_up(v, bits):
+    """v > 0 rounded up to the given significant bits."""
+    scale = mpf(2) ** (bits - 1 - exponent(v))
+    return ceil(v * scale) / scale
 
 
 def multiple(v, e):
@@ -29,6 +44,41 @@ def significant_bits(v):
     while n % 2 == 0:
         n //= 2
     return n.bit_length()
+
+
+def hex_literal(v, bits):
+    """Exact hexadecimal literal of v, which must have at most `bits` significant bits."""
+    if v == 0:
+        return "0.0"
+    e = exponent(v) - (bits - 1)
+    m = v / mpf(2) ** e
+    assert m == nint(m) and abs(int(m)) < 2 ** bits, v
+    m = int(m)
+    return "%s0x%Xp%d" % ("-" if m < 0 else "", abs(m), e)
+
+
+def parse(text):
+    """The exact value of a literal as the scripts write them: 0.0, 0xMpE or 0x1.FFFpE."""
+    text = text.strip()
+    if text == "0.0":
+        return mpf(0)
+    m = re.fullmatch(r"(-?)0x([0-9A-F]+)(?:\.([0-9A-F]+))?p(-?\d+)", text)
+    assert m, text
+    fraction = m.group(3) or ""
+    v = int(m.group(2) + fraction, 16) * mpf(2) ** (int(m.group(4)) - 4 * len(fraction))
+    return -v if m.group(1) else v
+
+
+def array(kind, name, literals):
+    """An array's definition laid out as clang-format lays it out: on one line where it
+    fits, else five or more values packed on one line where they fit, else one a line."""
+    line = "inline constexpr %s %s[] = {%s};" % (kind, name, ", ".join(literals))
+    packed = "    %s," % ", ".join(literals)
+    if len(line) <= 120:
+        return line
+    if len(literals) >= 5 and len(packed) <= 120:
+        return "inline constexpr %s %s[] = {\n%s\n};" % (kind, name, packed)
+    return "inline constexpr %s %s[] = {\n%s\n};" % (kind, name, "\n".join("    %s," % v for v in literals))
 
 
 def remez(f, w, a, b, n, iterations=40, grid=3000):

@@ -18,8 +18,8 @@ before it prints anything.
 """
 import sys
 
-from mpmath import mp, mpf, pi, sin, cos, floor, log, fabs, nint, factorial, findroot
-from TableTools import rounded, multiple, significant_bits
+from mpmath import mp, mpf, pi, sin, cos, log, fabs, nint, factorial, findroot
+from TableTools import exponent, rounded, rounded_up, multiple, significant_bits, hex_literal, parse, array
 
 mp.prec = 400
 STEPS = 128  # pi / STEPS per step of the reduction
@@ -28,36 +28,17 @@ HALF_BITS = 27  # k below 2^26 times a 27-bit part is exact in a double
 LOW_UNIT = -59  # Step2's last place: x - k Step1 - k Step2 is a multiple of it, and exact
 
 
-def literal(v):
-    """Exact hexadecimal literal of a double v."""
-    if v == 0:
-        return "0.0"
-    e = int(floor(log(fabs(v), 2))) - 52
-    m = v / mpf(2) ** e
-    assert m == nint(m) and abs(int(m)) < 2**53, v
-    m = int(m)
-    return "%s0x%Xp%d" % ("-" if m < 0 else "", abs(m), e)
-
-
 def short(v):
     """The hexadecimal literal 0x1.XXXpE of a positive v of at most 13 bits."""
-    e = int(floor(log(v, 2)))
+    e = exponent(v)
     m = v / mpf(2) ** (e - 12)
     assert m == nint(m) and 4096 <= m < 8192, v
     return "0x1.%03Xp%d" % (int(m) - 4096, e)
 
 
-def dbl(v):
-    return rounded(v, 53)
-
-
 def up(v):
-    """A short literal of a double at least v, for bounds: v rounded upward to 12 bits."""
-    e = int(floor(log(v, 2)))
-    m = int(nint(v / mpf(2) ** (e - 12)))
-    if m * mpf(2) ** (e - 12) < v:
-        m += 1
-    return short(m * mpf(2) ** (e - 12)) if m < 8192 else short(mpf(2) ** (e + 1))
+    """A short literal of a double at least v, for bounds: v rounded upward to 13 significant bits."""
+    return short(rounded_up(v, 13))
 
 
 def veltkamp(hi):
@@ -73,11 +54,11 @@ def main():
     out = []
     p1 = rounded(step, HALF_BITS)
     p2 = multiple(step - p1, LOW_UNIT)
-    p3 = dbl(step - p1 - p2)
+    p3 = rounded(step - p1 - p2, 53)
     p4 = step - p1 - p2 - p3
     assert p1 == multiple(p1, -32) and fabs(p2) <= mpf(2) ** -33
     assert fabs(p3) <= mpf(2) ** -60 and fabs(p4) <= mpf(2) ** -113
-    inverse = dbl(1 / step)
+    inverse = rounded(1 / step, 53)
     # k = RN(x InverseStep) to the nearest whole number: x / step - k lies within 1/2 and
     # the two roundings of the product, 2^-52 of at most 2^26. t stays within that part
     # of a step and the reduction's error, below 2^-80; TrigPair.h's parts of it (x - k
@@ -85,20 +66,20 @@ def main():
     # off them within a little more.
     reach = (step * (mpf(1) / 2 + mpf(2) ** -26) + mpf(2) ** -34) * (1 + mpf(2) ** -25)
     t_max = rounded(reach, 12)
-    t_max += mpf(2) ** (int(floor(log(t_max, 2))) - 11)  # above reach
+    t_max += mpf(2) ** (exponent(t_max) - 11)  # above reach
     out.append("// pi/128 = Step1 + Step2 + Step3 to 2^-113. Step1 has 27 bits and Step2, below 2^-33, is a")
     out.append("// multiple of 2^-59, so that k times either is exact for |k| below 2^26; |Step3| < 2^-60.")
-    out.append("inline constexpr double Step1 = %s;" % literal(p1))
-    out.append("inline constexpr double Step2 = %s;" % literal(p2))
-    out.append("inline constexpr double Step3 = %s;" % literal(p3))
-    out.append("inline constexpr double InverseStep = %s;" % literal(inverse))
+    out.append("inline constexpr double Step1 = %s;" % hex_literal(p1, 53))
+    out.append("inline constexpr double Step2 = %s;" % hex_literal(p2, 53))
+    out.append("inline constexpr double Step3 = %s;" % hex_literal(p3, 53))
+    out.append("inline constexpr double InverseStep = %s;" % hex_literal(inverse, 53))
     out.append("// A bound of |t| for x = k pi/128 + t, |x| below 2^20, and of the parts TrigPair.h takes.")
-    out.append("inline constexpr double MaxReduced = %s;" % literal(t_max))
+    out.append("inline constexpr double MaxReduced = %s;" % hex_literal(t_max, 53))
     out.append("")
 
     z_max = t_max**2
     sin_exact = [mpf(-1) ** i / factorial(2 * i + 1) for i in (1, 2, 3)]
-    sin_c = [dbl(c) for c in sin_exact]
+    sin_c = [rounded(c, 53) for c in sin_exact]
     # sin t - t = t z (s1 + s2 z + s3 z^2) + R: |R| <= |t| z^4 / 9!, relative to |t|.
     sin_error = z_max**4 / factorial(9) + sum(fabs(a - b) * z_max ** (i + 1) for i, (a, b) in
                                               enumerate(zip(sin_c, sin_exact)))
@@ -108,8 +89,8 @@ def main():
                float(log(sin_error, 2)))
     out.append("// CosSeriesError (2^%.1f; c2 + c3 z the best line for the rest, whose error is convex)." %
                float(log(cos_error, 2)))
-    out.append("inline constexpr double SinSeries[] = {%s};" % ", ".join(literal(c) for c in sin_c))
-    out.append("inline constexpr double CosSeries[] = {%s};" % ", ".join(literal(c) for c in cos_c))
+    out.append(array("double", "SinSeries", [hex_literal(c, 53) for c in sin_c]))
+    out.append(array("double", "CosSeries", [hex_literal(c, 53) for c in cos_c]))
     out.append("inline constexpr double SinSeriesError = %s;" % up(sin_error))
     out.append("inline constexpr double CosSeriesError = %s;" % up(cos_error))
     out.append("")
@@ -128,8 +109,8 @@ def main():
         v = sin(j * step)
         if j % (ENTRIES // 4) == 0:
             v = [mpf(0), mpf(1), mpf(0), mpf(-1)][j // (ENTRIES // 4)]  # exactly
-        hi = dbl(v)
-        lo = dbl(v - hi)
+        hi = rounded(v, 53)
+        lo = rounded(v - hi, 53)
         head, tail = veltkamp(hi)
         # The checks TrigPair.h's bound rests on: the pair within 2^-104 of the sine, the
         # low part within half a unit of the high one, halves of 26 bits adding up to Hi.
@@ -137,9 +118,8 @@ def main():
             worst = max(worst, fabs(hi + lo - v) / fabs(v))
             assert fabs(lo) <= fabs(hi) * mpf(2) ** -53
         assert head + tail == hi and significant_bits(head) <= 26 and significant_bits(tail) <= 26
-        rows.append((hi, lo, head, dbl(tail + lo), relative(j, step, t_max, error_s, error_p)))
+        rows.append((hi, lo, head, rounded(tail + lo, 53), relative(j, step, t_max, error_s, error_p)))
     assert worst <= mpf(2) ** -104, worst
-    assert reach < t_max
     out.append("// Entry j: sin(j pi/128) = SinHi + SinLo and cos(j pi/128) = CosHi + CosLo, each within")
     out.append("// 2^%.1f of itself (0, 1 and -1 exactly), the two a sum S_j cos t + C_j sin t takes;" %
                float(log(worst, 2)))
@@ -149,7 +129,8 @@ def main():
     out.append("inline constexpr TTrigEntry TrigTable[%d] = {" % ENTRIES)
     for j, row in enumerate(rows):
         cos_row = rows[(j + ENTRIES // 4) % ENTRIES]
-        fields = [literal(row[0]), literal(row[1]), short(row[4])] + [literal(cos_row[i]) for i in (0, 2, 3)]
+        fields = [hex_literal(row[0], 53), hex_literal(row[1], 53), short(row[4])]
+        fields += [hex_literal(cos_row[i], 53) for i in (0, 2, 3)]
         out.append(wrapped("    {", fields, "},"))
     out.append("};")
     check(out, step, p1, p2, p3, rows, (reach, sin_error, cos_error))
@@ -192,7 +173,7 @@ def cos_tail(z_max):
     slope = (g(z_max) - g(mpf(0))) / z_max
     inner = findroot(lambda z: g(z, 1) - slope, z_max / 2)
     gap = g(mpf(0)) + slope * inner - g(inner)  # the chord's greatest height above g
-    c = [dbl(g(mpf(0)) - gap / 2), dbl(slope)]
+    c = [rounded(g(mpf(0)) - gap / 2, 53), rounded(slope, 53)]
     error = lambda z: g(z) - c[0] - c[1] * z
     least = findroot(lambda z: g(z, 1) - c[1], inner)
     assert 0 < least < z_max and g(least, 2) > 0 and g(mpf(0), 2) > 0 and g(z_max, 2) > 0
@@ -215,18 +196,6 @@ def relative(j, step, t_max, error_s, error_p):
         assert sin(theta - t_max) * sin(theta + t_max) > 0
         ratio = (error_s * fabs(sin(theta)) + error_p * fabs(cos(theta)) * t_max) / least
     return parse(up(ratio * (1 + mpf(2) ** -9)))
-
-
-def parse(text):
-    """The value of one literal as this script writes them."""
-    text = text.strip()
-    if text == "0.0":
-        return mpf(0)
-    sign = -1 if text.startswith("-") else 1
-    mantissa, exponent = text.lstrip("-")[2:].split("p")
-    whole, _, fraction = mantissa.partition(".")
-    digits = int(whole + fraction, 16)
-    return sign * mpf(digits) * mpf(2) ** (int(exponent) - 4 * len(fraction))
 
 
 def check(lines, step, p1, p2, p3, rows, errors):

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "graph2d/engine/elementary/DoubleDouble.h"
 #include "graph2d/engine/elementary/ElementaryTables.h"
 #include "graph2d/engine/elementary/Estrin.h"
 #include "graph2d/engine/elementary/Quadruple.h"

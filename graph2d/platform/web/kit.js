@@ -695,9 +695,14 @@ var Kit = (() => {
     return scratch.getContext("2d", { willReadFrequently: true });
   }
 
+  // The key of a face at a size, for the metrics and the masks.
+  function fontKey(face, px) {
+    return face + "/" + px;
+  }
+
   // The font's line height, ascent and widest glyph, once per face and size.
   function fontMetrics(face, px) {
-    const key = face + "/" + px;
+    const key = fontKey(face, px);
     let m = metricsCache.get(key);
     if (m) return m;
     const ctx = scratchContext(1, 1);
@@ -727,10 +732,11 @@ var Kit = (() => {
   // The glyphs on a transparent canvas with room around the box for overhangs; a pixel
   // covered at least half is ink. Answers the mask's size and where the box's corner is in it.
   // A plot redraws the same axis labels every time, and reading a canvas back is slow: the
-  // masks are kept, as the metrics are, a bounded number of them.
+  // masks are kept as the metrics are, but at most 2048 of them: the texts are many, where the
+  // faces and sizes are few.
   const renderCache = new Map();
   K.renderText = (text, face, px) => {
-    const key = face + "/" + px + "/" + text;
+    const key = fontKey(face, px) + "/" + text;
     let rendered = renderCache.get(key);
     if (!rendered) {
       if (renderCache.size >= 2048) renderCache.clear();
