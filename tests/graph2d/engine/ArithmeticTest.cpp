@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "graph2d/engine/Engine.h"
 #include "tests/graph2d/engine/EngineTestSupport.h"
 #include "tests/graph2d/engine/ExactlyRounded.h"
+#include "tests/graph2d/engine/Outcome.h"
 #include "tests/graph2d/engine/PairForms.h"
 
 namespace graph2d {
@@ -102,32 +104,8 @@ TEST(Factorial, Values) {
     EXPECT_THROW(Factorial(INT_MAX), IntegerOverflowFault);
 }
 
-}  // namespace
-}  // namespace graph2d
-
-namespace graph2d {
-namespace {
-
-// Exact values near a midpoint between two doubles, where rounding to Extended first
-// moves the double: the Extended's half unit makes a tie that goes to the even double.
-struct DoubleRoundingCase {
-    const char* Name;
-    double (*Operation)(double, double);
-    bool (*Pair)(double, double, double&);
-    double A, B, Expected;
-};
-
-const DoubleRoundingCase DoubleRoundingCases[] = {
-    // 1 + 2^-53 + 2^-64: a tie in Extended, which keeps 1 + 2^-53, a tie between doubles.
-    {"sum", Add, TryAddPair, 1, 0x1.002p-53, 1},
-    {"difference", Subtract, TrySubtractPair, 1, -0x1.002p-53, 1},
-    // (1 + 2^-51)(1 - 2^-53) = 1 + 3 2^-53 - 2^-104: rounded once it would be 1 + 2^-52.
-    {"product", Multiply, TryMultiplyPair, 0x1.0000000000002p0, 0x1.fffffffffffffp-1, 0x1.0000000000002p0},
-    // (1 + 2^-51) / (1 - 2^-53) = 1 + 5 2^-53 + 2^-104 + ...: once, 1 + 3 2^-52.
-    {"quotient", Quotient, TryQuotientPair, 0x1.0000000000002p0, 0x1.fffffffffffffp-1, 0x1.0000000000002p0},
-    // 2^-63 more is no tie: the double above.
-    {"sum past the tie", Add, TryAddPair, 1, 0x1.004p-53, 0x1.0000000000001p0},
-};
+// A pair: true with the double it proves, false where it leaves the double to Extended.
+using TPairFunction = bool (*)(double, double, double&);
 
 #if PLANE_FUSED_PAIRS
 [[gnu::target("fma")]] bool FusedAddPair(double a, double b, double& out) { return TryAddPair<true>(a, b, out); }
@@ -142,29 +120,59 @@ const DoubleRoundingCase DoubleRoundingCases[] = {
 }
 #endif
 
+// The four pairs in one form; the fused ones inside functions built for FMA, as the
+// evaluators call them.
+struct TPairs {
+    TPairFunction Add, Subtract, Multiply, Quotient;
+};
+
+TPairs PairsIn([[maybe_unused]] testing::TPairForm form) {
+#if PLANE_FUSED_PAIRS
+    if (form == testing::TPairForm::Fused)
+        return {FusedAddPair, FusedSubtractPair, FusedMultiplyPair, FusedQuotientPair};
+#endif
+    return {TryAddPair<false>, TrySubtractPair<false>, TryMultiplyPair<false>, TryQuotientPair<false>};
+}
+
+// Exact values near a midpoint between two doubles, where rounding to Extended first
+// moves the double: the Extended's half unit makes a tie that goes to the even double.
+// The pairs leave such ties to Extended in either form.
+struct DoubleRoundingCase {
+    const char* Name;
+    double (*Operation)(double, double);
+    TPairFunction TPairs::*Pair;
+    double A, B, Expected;
+    bool Decided;  // by the pair
+};
+
+const DoubleRoundingCase DoubleRoundingCases[] = {
+    // 1 + 2^-53 + 2^-64: a tie in Extended, which keeps 1 + 2^-53, a tie between doubles.
+    {"sum", Add, &TPairs::Add, 1, 0x1.002p-53, 1, false},
+    {"difference", Subtract, &TPairs::Subtract, 1, -0x1.002p-53, 1, false},
+    // (1 + 2^-51)(1 - 2^-53) = 1 + 3 2^-53 - 2^-104: rounded once it would be 1 + 2^-52.
+    {"product", Multiply, &TPairs::Multiply, 0x1.0000000000002p0, 0x1.fffffffffffffp-1, 0x1.0000000000002p0, false},
+    // (1 + 2^-51) / (1 - 2^-53) = 1 + 5 2^-53 + 2^-104 + ...: once, 1 + 3 2^-52.
+    {"quotient", Quotient, &TPairs::Quotient, 0x1.0000000000002p0, 0x1.fffffffffffffp-1, 0x1.0000000000002p0, false},
+    // 2^-63 more is no tie: the double above, which the pair decides, as Extended holds the
+    // sum exactly.
+    {"sum past the tie", Add, &TPairs::Add, 1, 0x1.004p-53, 0x1.0000000000001p0, true},
+};
+
 // Each case in both forms of the pairs.
 class ArithmeticPairForms : public testing::TPairForms {};
 PLANE_PAIR_FORMS(ArithmeticPairForms);
 
 TEST_P(ArithmeticPairForms, DoubleRoundingNearMidpointsIsLeftToExtended) {
+    const TPairs pairs = PairsIn(GetParam());
     for (const DoubleRoundingCase& c : DoubleRoundingCases) {
         EXPECT_EQ(c.Operation(c.A, c.B), c.Expected) << c.Name;
         double out;
-        if (c.Pair(c.A, c.B, out)) {
+        const bool decided = (pairs.*c.Pair)(c.A, c.B, out);
+        EXPECT_EQ(decided, c.Decided) << c.Name;
+        if (decided) {
             EXPECT_EQ(out, c.Expected) << c.Name;
         }
     }
-    double out;
-    EXPECT_FALSE(TryAddPair(1, 0x1.002p-53, out));
-    EXPECT_FALSE(TryMultiplyPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
-    EXPECT_FALSE(TryQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
-#if PLANE_FUSED_PAIRS
-    if (GetParam() == testing::TPairForm::Fused) {
-        EXPECT_FALSE(FusedAddPair(1, 0x1.002p-53, out));
-        EXPECT_FALSE(FusedMultiplyPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
-        EXPECT_FALSE(FusedQuotientPair(0x1.0000000000002p0, 0x1.fffffffffffffp-1, out));
-    }
-#endif
     // The same through the evaluators, whose operations take the form set: alone, and
     // before a division by t = 1, which makes a program of operations that each test.
     TFormulaContext context;
@@ -176,16 +184,6 @@ TEST_P(ArithmeticPairForms, DoubleRoundingNearMidpointsIsLeftToExtended) {
     for (const char* text : {"x+y", "(x+y)/t", "(x-(-y))/t"})
         EXPECT_EQ(EvaluateExpression(context, text, error), 1) << text;
     EXPECT_EQ(error, "");
-}
-
-// The outcome of an operation through Extended: its double, or that it overflowed.
-template <class F>
-std::pair<bool, double> Through(F f) {
-    try {
-        return {true, f()};
-    } catch (const OverflowFault&) {
-        return {false, 0};
-    }
 }
 
 // Where a pair decides, its double is the one rounding through Extended gives, over
@@ -203,22 +201,15 @@ TEST_P(ArithmeticPairForms, DecideOnlyWhatExtendedGives) {
     struct TOperation {
         const char* Name;
         double (*Extended)(double, double);
-        bool (*Pair)(double, double, double&);
+        TPairFunction Pair;
+        bool Divides;  // Divide refuses the divisors below Eps before the pair sees them
     };
-    bool (*addPair)(double, double, double&) = TryAddPair<false>;
-    bool (*subtractPair)(double, double, double&) = TrySubtractPair<false>;
-    bool (*multiplyPair)(double, double, double&) = TryMultiplyPair<false>;
-    bool (*quotientPair)(double, double, double&) = TryQuotientPair<false>;
-#if PLANE_FUSED_PAIRS
-    if (GetParam() == testing::TPairForm::Fused)
-        addPair = FusedAddPair, subtractPair = FusedSubtractPair, multiplyPair = FusedMultiplyPair,
-        quotientPair = FusedQuotientPair;
-#endif
+    const TPairs pairs = PairsIn(GetParam());
     const TOperation operations[] = {
-        {"+", AddExtended, addPair},
-        {"-", SubtractExtended, subtractPair},
-        {"*", MultiplyExtended, multiplyPair},
-        {"/", QuotientExtended, quotientPair},
+        {"+", AddExtended, pairs.Add, false},
+        {"-", SubtractExtended, pairs.Subtract, false},
+        {"*", MultiplyExtended, pairs.Multiply, false},
+        {"/", QuotientExtended, pairs.Quotient, true},
     };
     constexpr int PerKind = 100000;
     for (const TOperation& op : operations) {
@@ -241,14 +232,15 @@ TEST_P(ArithmeticPairForms, DecideOnlyWhatExtendedGives) {
                         b = shortSignificand();
                         break;
                 }
-                if (std::fabs(b) < EpsAbove && op.Pair == quotientPair) continue;  // Divide refuses those
+                if (op.Divides && std::fabs(b) < EpsAbove) continue;
                 double out;
                 const bool decided = op.Pair(a, b, out);
                 if (kind == 1 && !decided) ++refusedNearOne;
                 if (!decided) continue;
-                const auto [finite, expected] = Through([&] { return op.Extended(a, b); });
-                ASSERT_TRUE(finite) << op.Name << " decided an overflow: " << a << " " << b;
-                ASSERT_EQ(BitCast<std::uint64_t>(out), BitCast<std::uint64_t>(expected))
+                // Rounding through Extended faults only where it overflows.
+                const TOutcome expected = Outcome([&](std::string&) { return op.Extended(a, b); });
+                ASSERT_EQ(expected.FaultType, nullptr) << op.Name << " decided an overflow: " << a << " " << b;
+                ASSERT_EQ(BitCast<std::uint64_t>(out), BitCast<std::uint64_t>(expected.Value))
                     << std::hexfloat << a << " " << op.Name << " " << b;
             }
         // The pairs leave few ordinary operands to Extended: a band of 2^-10 units.

@@ -15,12 +15,6 @@ using testing::Elementaries;
 using testing::TElementary;
 using testing::TTally;
 
-TOutcome Value(double v) {
-    TOutcome o;
-    o.Value = v;
-    return o;
-}
-
 TOutcome MessageOutcome(const char* message) {
     TOutcome o;
     o.Message = message;

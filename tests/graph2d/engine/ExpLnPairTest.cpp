@@ -25,20 +25,17 @@ using reference::TReal;
 using testing::OutcomeOf;
 using testing::TRange;
 
-TOutcome PairExp(double x) {
-    return OutcomeOf([&](double& o) { return o = Exp(x), nullptr; });
-}
+// The Extended routes alone, which the engine's functions, the pairs first, must match.
 TOutcome ExtendedExp(double x) {
     return OutcomeOf([&](double& o) { return o = ExpByExtended(x), nullptr; });
-}
-TOutcome PairLn(double x) {
-    return OutcomeOf([&](double& o) { return Ln(x, o); });
 }
 TOutcome ExtendedLn(double x) {
     return OutcomeOf([&](double& o) { return LnByExtended(x, o); });
 }
 
-// Both dialects of a base near zero, one outcome each.
+// Both dialects of a base near zero, one outcome each. The loops that call these stop at
+// the first failure (ASSERT_NO_FATAL_FAILURE), so that a fault reports once, not thousands
+// of times.
 void ExpectSamePower(double a, double b) {
     for (const bool zeroBase : {false, true}) {
         const TOutcome pair = OutcomeOf([&](double& o) { return Power(a, b, zeroBase, o); });
@@ -47,8 +44,8 @@ void ExpectSamePower(double a, double b) {
     }
 }
 
-void ExpectSameExp(double x) { ASSERT_EQ(PairExp(x), ExtendedExp(x)) << "exp " << x; }
-void ExpectSameLn(double x) { ASSERT_EQ(PairLn(x), ExtendedLn(x)) << "ln " << x; }
+void ExpectSameExp(double x) { ASSERT_EQ(testing::EngineExp(x), ExtendedExp(x)) << "exp " << x; }
+void ExpectSameLn(double x) { ASSERT_EQ(testing::EngineLn(x), ExtendedLn(x)) << "ln " << x; }
 
 // The low 11 bits of an Extended significand: 1024 where it lies on a midpoint between
 // two doubles.
@@ -100,8 +97,8 @@ TEST_P(ExpLnPairForms, EpsAboveDecidesWhatIsAboveEps) {
     EXPECT_TRUE(Extended(EpsAbove) > Eps);
     EXPECT_FALSE(Extended(below) > Eps);
     for (const double x : {EpsAbove, below, -EpsAbove, -below, 1e-15}) {
-        ExpectSameLn(x);
-        for (const double b : {-0.5, 0.5, -2.0, 2.0}) ExpectSamePower(x, b);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameLn(x));
+        for (const double b : {-0.5, 0.5, -2.0, 2.0}) ASSERT_NO_FATAL_FAILURE(ExpectSamePower(x, b));
     }
     double out;
     EXPECT_STREQ(Ln(below, out), messages::BadLogArgument);
@@ -113,7 +110,7 @@ TEST_P(ExpLnPairForms, ExpAgreesWithTheExtendedRoute) {
     const std::vector<TRange> ranges = {
         {-1, 1}, {-708, 708}, {0x1p-70, 708, true, true}, {1e-300, 1e-10, true, true}, {-760, 760}};
     for (const TRange& range : ranges)
-        for (int i = 0; i < PerRange; ++i) ExpectSameExp(testing::Draw(range, random));
+        for (int i = 0; i < PerRange; ++i) ASSERT_NO_FATAL_FAILURE(ExpectSameExp(testing::Draw(range, random)));
     // Beside the Extended tests' edges: the doubles' own, where e^x leaves 1, and the ends
     // of the pair's range.
     const double more[] = {5e-324,   -5e-324,   0x1p-1022, DBL_MAX,  -DBL_MAX,
@@ -123,14 +120,15 @@ TEST_P(ExpLnPairForms, ExpAgreesWithTheExtendedRoute) {
     edges.insert(edges.end(), std::begin(more), std::end(more));
     for (const double end : {708.0, -708.0, -671.0})
         edges.insert(edges.end(), {end, std::nextafter(end, 0.0), std::nextafter(end, 2 * end)});
-    for (const double x : edges) ExpectSameExp(x);
+    for (const double x : edges) ASSERT_NO_FATAL_FAILURE(ExpectSameExp(x));
     // The reduction's steps k ln 2 / 256 and the points halfway, where k turns, near 0 and
     // near the end of the range.
     constexpr double Step = 0.6931471805599453 / 256;
     for (const int from : {-300, 261000, -261400})
         for (int k = from; k <= from + 600; ++k)
             for (const double x : {k * Step, (k + 0.5) * Step})
-                for (const double y : {x, std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)}) ExpectSameExp(y);
+                for (const double y : {x, std::nextafter(x, -INFINITY), std::nextafter(x, INFINITY)})
+                    ASSERT_NO_FATAL_FAILURE(ExpectSameExp(y));
 }
 
 TEST_P(ExpLnPairForms, LnAgreesWithTheExtendedRoute) {
@@ -142,7 +140,7 @@ TEST_P(ExpLnPairForms, LnAgreesWithTheExtendedRoute) {
                                         {1e-15, DBL_MAX, true},
                                         {1e-300, 1e-10, true}};
     for (const TRange& range : ranges)
-        for (int i = 0; i < PerRange; ++i) ExpectSameLn(testing::Draw(range, random));
+        for (int i = 0; i < PerRange; ++i) ASSERT_NO_FATAL_FAILURE(ExpectSameLn(testing::Draw(range, random)));
     std::vector<double> edges = testing::LnEdges();
     edges.insert(edges.end(), {0.0, -0.0, -1.0, 5e-324, 0x1p-1022, DBL_MAX, INFINITY, -INFINITY, NAN});
     // Every bucket's ends, in and just out of the fold, beside 1 and far from it.
@@ -152,7 +150,7 @@ TEST_P(ExpLnPairForms, LnAgreesWithTheExtendedRoute) {
             edges.push_back(x);
     }
     for (int k = 1; k <= 64; ++k) edges.insert(edges.end(), {1 + k * 0x1p-52, 1 - k * 0x1p-53});
-    for (const double x : edges) ExpectSameLn(x);
+    for (const double x : edges) ASSERT_NO_FATAL_FAILURE(ExpectSameLn(x));
 }
 
 TEST_P(ExpLnPairForms, PowerAgreesWithTheExtendedRoute) {
@@ -171,13 +169,13 @@ TEST_P(ExpLnPairForms, PowerAgreesWithTheExtendedRoute) {
     };
     for (const TPowerRange& range : ranges)
         for (int i = 0; i < PerRange / 2; ++i)
-            ExpectSamePower(testing::Draw(range.A, random), testing::Draw(range.B, random));
+            ASSERT_NO_FATAL_FAILURE(ExpectSamePower(testing::Draw(range.A, random), testing::Draw(range.B, random)));
     // The benchmark's (1 + 1/x)^x over its grid, every column.
     for (int i = 0; i < 657; ++i) {
         const double x = -8 + i * (8.0 - -8.0) / 656;
         double q;
         if (Divide(1, x, q)) continue;
-        ExpectSamePower(Add(1, q), x);
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePower(Add(1, q), x));
     }
     // Bases near zero and beyond the doubles, whole and near-whole exponents, faults.
     const double bases[] = {0.0, -0.0, 1e-16, -1e-16, 5e-324,  1e-15,    1,         1.0000000000000002,
@@ -186,23 +184,23 @@ TEST_P(ExpLnPairForms, PowerAgreesWithTheExtendedRoute) {
                                 1e-300, -1e-300, 3e9, 1e10, INFINITY, -INFINITY, NAN};
     const double nearWhole[] = {1000000000.5, 2147483647.5, 2.0000000000000004};
     for (const double a : bases) {
-        for (const double b : exponents) ExpectSamePower(a, b);
-        for (const double b : nearWhole) ExpectSamePower(a, b);
+        for (const double b : exponents) ASSERT_NO_FATAL_FAILURE(ExpectSamePower(a, b));
+        for (const double b : nearWhole) ASSERT_NO_FATAL_FAILURE(ExpectSamePower(a, b));
     }
     // Powers whose exact value is a double, or a midpoint between two: square and cube
     // roots of whole numbers, halves of powers of two.
     for (int k = 2; k <= 300; ++k) {
-        ExpectSamePower(double(k) * k, 0.5);
-        ExpectSamePower(double(k) * k * k, 1.0 / 3);
-        ExpectSamePower(2, k / 4.0 + 0.5);
-        ExpectSamePower(std::ldexp(1.0 + 0x1p-52, 2 * k - 300), 0.5);
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePower(double(k) * k, 0.5));
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePower(double(k) * k * k, 1.0 / 3));
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePower(2, k / 4.0 + 0.5));
+        ASSERT_NO_FATAL_FAILURE(ExpectSamePower(std::ldexp(1.0 + 0x1p-52, 2 * k - 300), 0.5));
     }
     // |b ln a| beside 400, where the pair gives way: the bases with their logarithms.
     const double logs[][2] = {{2, 0.6931471805599453}, {0.5, -0.6931471805599453}, {1e10, 23.025850929940457}};
     for (const double y : {399.0, 399.99999999999994, 400.0, 400.00000000000006})
         for (const auto& [a, ln] : logs)
             for (const double b : {y / ln, std::nextafter(y / ln, 0.0), std::nextafter(y / ln, INFINITY)})
-                ExpectSamePower(a, b);
+                ASSERT_NO_FATAL_FAILURE(ExpectSamePower(a, b));
 }
 
 // Arguments whose Extended value lies within 3 units of the last place of Extended of
@@ -213,12 +211,21 @@ TEST_P(ExpLnPairForms, AgreesNearTheMidpointsOfDoubles) {
     int found[3] = {};
     for (int i = 0; i < 2 * PerRange; ++i) {
         const double x = testing::Uniform(-700, 700, random);
-        if (NearMidpoint(ExpExtended(x))) ExpectSameExp(x), ++found[0];
+        if (NearMidpoint(ExpExtended(x))) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSameExp(x));
+            ++found[0];
+        }
         const double l = testing::Draw({1e-15, 1e300, true}, random);
-        if (NearMidpoint(LnExtended(l))) ExpectSameLn(l), ++found[1];
+        if (NearMidpoint(LnExtended(l))) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSameLn(l));
+            ++found[1];
+        }
         const double a = testing::Uniform(0.01, 100, random), b = testing::Uniform(-50, 50, random);
         const Extended y = Extended(b) * LnExtended(a);
-        if (Fabs(y) < 700 && NearMidpoint(ExpExtended(y))) ExpectSamePower(a, b), ++found[2];
+        if (Fabs(y) < 700 && NearMidpoint(ExpExtended(y))) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSamePower(a, b));
+            ++found[2];
+        }
     }
     for (const int n : found) EXPECT_GT(n, 500);
     // Values that quadruple precision decides, from the Extended route's tests.
@@ -229,22 +236,24 @@ TEST_P(ExpLnPairForms, AgreesNearTheMidpointsOfDoubles) {
 }
 
 TEST_P(ExpLnPairForms, ValuesFromOutside) {
-    // Correctly rounded, each far from a midpoint (mpmath).
-    EXPECT_EQ(Exp(1), 2.718281828459045);
-    EXPECT_EQ(Exp(-1), 0.36787944117144233);
-    EXPECT_EQ(Exp(100), 2.6881171418161356e43);
-    EXPECT_EQ(Exp(-700), 9.85967654375977e-305);
-    double out = 0;
-    ASSERT_EQ(Ln(10, out), nullptr);
-    EXPECT_EQ(out, 2.302585092994046);
-    ASSERT_EQ(Ln(1e300, out), nullptr);
-    EXPECT_EQ(out, 690.7755278982137);
-    ASSERT_EQ(Ln(0.999, out), nullptr);
-    EXPECT_EQ(out, -0.0010005003335835344);
-    ASSERT_EQ(Power(2, 0.5, false, out), nullptr);
-    EXPECT_EQ(out, 1.4142135623730951);
-    ASSERT_EQ(Power(1.1, 1.1, false, out), nullptr);
-    EXPECT_EQ(out, 1.1105342410545758);
+    // Correctly rounded, each far from a midpoint (mpmath): a value, and no message.
+    struct TCase {
+        const char* Call;
+        TOutcome Got;
+        double Expected;
+    };
+    const TCase cases[] = {
+        {"exp(1)", testing::EngineExp(1), 2.718281828459045},
+        {"exp(-1)", testing::EngineExp(-1), 0.36787944117144233},
+        {"exp(100)", testing::EngineExp(100), 2.6881171418161356e43},
+        {"exp(-700)", testing::EngineExp(-700), 9.85967654375977e-305},
+        {"ln(10)", testing::EngineLn(10), 2.302585092994046},
+        {"ln(1e300)", testing::EngineLn(1e300), 690.7755278982137},
+        {"ln(0.999)", testing::EngineLn(0.999), -0.0010005003335835344},
+        {"2^0.5", testing::EnginePower(2, 0.5), 1.4142135623730951},
+        {"1.1^1.1", testing::EnginePower(1.1, 1.1), 1.1105342410545758},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(c.Got, Value(c.Expected)) << c.Call;
 }
 
 #if PLANE_REFERENCE_IS_THE_X87
@@ -258,20 +267,20 @@ double ShareOfBound(double hi, double lo, __float128 exact, double bound) {
 struct TExpLnPairs {
     elementary::TScaledPair Exp;
     TPair Ln;
-    bool HasPower;  // |b ln a| < 400
-    elementary::TScaledPair Power;
-    double PowerLn;  // |y.Hi|, for the power's bound
+    elementary::TScaledPair Power;  // only where HasPower
+    double PowerLn;                 // |y.Hi|, for the power's bound
+
+    bool HasPower() const { return PowerLn < 400; }  // |b ln a| < 400
 };
 
 template <bool Fused>
 [[gnu::always_inline]] inline TExpLnPairs PairsOf(double x, double l, double a, double b) {
-    TExpLnPairs v{elementary::ExpPairUnscaled<Fused>(x, 0), elementary::LnPair<Fused>(l), false, {}, 0};
+    TExpLnPairs v{elementary::ExpPairUnscaled<Fused>(x, 0), elementary::LnPair<Fused>(l), {}, 0};
     // The power's chain: e^(b (Hi + Lo)) through the exponential's pair, as Power takes it.
     const TPair la = elementary::LnPair<Fused>(a);
     const TPair y = elementary::ExactProduct<Fused>(b, la.Hi);
     v.PowerLn = std::fabs(y.Hi);
-    v.HasPower = v.PowerLn < 400;
-    if (v.HasPower) v.Power = elementary::ExpPairUnscaled<Fused>(y.Hi, elementary::Mad<Fused>(b, la.Lo, y.Lo));
+    if (v.HasPower()) v.Power = elementary::ExpPairUnscaled<Fused>(y.Hi, elementary::Mad<Fused>(b, la.Lo, y.Lo));
     return v;
 }
 
@@ -299,7 +308,7 @@ TEST_P(ExpLnPairForms, PairsStayWithinTheirBounds) {
             std::fmax(worstExp, ShareOfBound(v.Exp.Hi, v.Exp.Lo, expq(x) / v.Exp.Scale, elementary::ExpPairError));
         if (l != 1) worstLn = std::fmax(worstLn, ShareOfBound(v.Ln.Hi, v.Ln.Lo, logq(l), elementary::LnPairError));
         // Against e^(b ln a).
-        if (v.HasPower) {
+        if (v.HasPower()) {
             const double bound = elementary::ExpPairError + v.PowerLn * elementary::LnPairError;
             worstPower =
                 std::fmax(worstPower, ShareOfBound(v.Power.Hi, v.Power.Lo, expq(b * logq(a)) / v.Power.Scale, bound));

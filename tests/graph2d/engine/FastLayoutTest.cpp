@@ -190,20 +190,22 @@ TEST_P(FastLayoutForms, AgreesWithTheCheckedEvaluator) {
 // the other variable, 1, keeps the rest exact. Each variable on either side.
 TEST_P(FastLayoutForms, PowersOfTwoVariablesRoundThroughExtended) {
     struct TCase {
-        const char* Text;
+        const char* Text;     // with x = V and y = 1
+        const char* Swapped;  // x and y swapped, with y = V and x = 1
         double V, Expected;
     };
+    // "+ 1" and "- 1" are exact: the power rounded through Extended, then the other
+    // variable's 1 added or taken with no rounding.
     const TCase cases[] = {
-        {"x^2*y^2", 0x1.70da6371f9666p+0, 0x1.09ba4c1a98e24p+1},  // once rounded: ...e23p+1
-        {"x^2+y^3", 0x1.b32fbcfba26a3p+0, 0x1.71e5a2930cee8p+1 + 1},
-        {"x^3*y^2", 0x1.33bb656575bdcp+0, 0x1.bcab98379e8b6p+0},  // the cube's second product
-        {"x^3-y^3", 0x1.5c707424be715p+0, 0x1.42c0f93336bc6p+1 - 1},
+        {"x^2*y^2", "y^2*x^2", 0x1.70da6371f9666p+0, 0x1.09ba4c1a98e24p+1},  // once rounded: ...e23p+1
+        {"x^2+y^3", "y^2+x^3", 0x1.b32fbcfba26a3p+0, 0x1.71e5a2930cee8p+1 + 1},
+        {"x^3*y^2", "y^3*x^2", 0x1.33bb656575bdcp+0, 0x1.bcab98379e8b6p+0},  // the cube's second product
+        {"x^3-y^3", "y^3-x^3", 0x1.5c707424be715p+0, 0x1.42c0f93336bc6p+1 - 1},
     };
     for (const TCase& c : cases)
         for (const bool swapped : {false, true}) {
             const TFormulaContext context = swapped ? Context(1, c.V, 0) : Context(c.V, 1, 0);
-            std::string text = c.Text;
-            if (swapped) std::swap(text[0], text[4]);
+            const char* text = swapped ? c.Swapped : c.Text;
             std::string error;
             EXPECT_EQ(EvaluateExpression(context, text, error), c.Expected) << text;
             EXPECT_EQ(error, "");

@@ -33,6 +33,13 @@ struct TOutcome {
     }
 };
 
+// The outcome that is a value, with neither a message nor a fault.
+inline TOutcome Value(double v) {
+    TOutcome o;
+    o.Value = v;
+    return o;
+}
+
 // How an outcome reads in a failure message.
 inline std::ostream& operator<<(std::ostream& os, const TOutcome& o) {
     return os << std::setprecision(17) << o.Value << " '" << o.Message << "' "

@@ -14,7 +14,10 @@ namespace graph2d::testing {
 
 enum class TPairForm { Plain, Fused };
 
-inline void PrintTo(TPairForm form, std::ostream* os) { *os << (form == TPairForm::Plain ? "plain" : "fused"); }
+// The form's name, in failure messages and in the tests' names.
+inline const char* NameOf(TPairForm form) { return form == TPairForm::Plain ? "Plain" : "Fused"; }
+
+inline void PrintTo(TPairForm form, std::ostream* os) { *os << NameOf(form); }
 
 inline bool FormAvailable(TPairForm form) {
 #if PLANE_FUSED_PAIRS
@@ -27,27 +30,21 @@ inline bool FormAvailable(TPairForm form) {
 class TPairForms : public ::testing::TestWithParam<TPairForm> {
 protected:
     void SetUp() override {
-#if PLANE_FUSED_PAIRS
-        saved_ = elementary::UseFusedPairs;
-#endif
         if (!FormAvailable(GetParam())) GTEST_SKIP() << "no fused multiply-add here";
 #if PLANE_FUSED_PAIRS
         elementary::UseFusedPairs = GetParam() == TPairForm::Fused;
 #endif
     }
-    void TearDown() override {
 #if PLANE_FUSED_PAIRS
-        elementary::UseFusedPairs = saved_;
-#endif
-    }
+    // The form in force when the fixture was made, back after the test, a skipped one too.
+    void TearDown() override { elementary::UseFusedPairs = saved_; }
 
 private:
-    bool saved_ = false;
+    bool saved_ = elementary::UseFusedPairs;
+#endif
 };
 
-inline std::string PairFormName(const ::testing::TestParamInfo<TPairForm>& info) {
-    return info.param == TPairForm::Plain ? "Plain" : "Fused";
-}
+inline std::string PairFormName(const ::testing::TestParamInfo<TPairForm>& info) { return NameOf(info.param); }
 
 }  // namespace graph2d::testing
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <string>
 #include <vector>
 
 #include "graph2d/engine/elementary/TrigPair.h"
@@ -27,38 +26,20 @@ struct TPairAnswer {
     double Value = 0;
 };
 
-TPairAnswer SinPairOf(double x) {
+template <bool (*Try)(double, double&)>
+TPairAnswer PairOf(double x) {
     TPairAnswer v;
-    v.Decided = elementary::TrySin(x, v.Value);
+    v.Decided = Try(x, v.Value);
     return v;
 }
 
-TPairAnswer CosPairOf(double x) {
-    TPairAnswer v;
-    v.Decided = elementary::TryCos(x, v.Value);
-    return v;
-}
-
-TPairAnswer TanPairOf(double x) {
-    TPairAnswer v;
-    v.Decided = elementary::TryTan(x, v.Value);
-    return v;
-}
-
-TOutcome ExtendedSin(double x) {
-    return testing::OutcomeOf([&](double& o) { return o = SinByExtended(x), nullptr; });
-}
-TOutcome ExtendedCos(double x) {
-    return testing::OutcomeOf([&](double& o) { return o = CosByExtended(x), nullptr; });
+// The sine and the cosine by the Extended route, which always give a value.
+template <double (*ByExtended)(double)>
+TOutcome ExtendedOf(double x) {
+    return testing::OutcomeOf([&](double& o) { return o = ByExtended(x), nullptr; });
 }
 TOutcome ExtendedTan(double x) {
     return testing::OutcomeOf([&](double& o) { return TanByExtended(x, o); });
-}
-
-TOutcome Value(double v) {
-    TOutcome o;
-    o.Value = v;
-    return o;
 }
 
 // One function three ways: the pair alone, the engine's function and the Extended
@@ -70,11 +51,10 @@ struct TFunction {
     TOutcome (*Extended)(double);
 };
 
-const TFunction Functions[] = {
-    {"sin", SinPairOf, testing::EngineSin, ExtendedSin},
-    {"cos", CosPairOf, testing::EngineCos, ExtendedCos},
-    {"tan", TanPairOf, testing::EngineTan, ExtendedTan},
-};
+const TFunction Sine{"sin", PairOf<elementary::TrySin>, testing::EngineSin, ExtendedOf<SinByExtended>};
+const TFunction Cosine{"cos", PairOf<elementary::TryCos>, testing::EngineCos, ExtendedOf<CosByExtended>};
+const TFunction Tangent{"tan", PairOf<elementary::TryTan>, testing::EngineTan, ExtendedTan};
+const TFunction Functions[] = {Sine, Cosine, Tangent};
 
 // Each case in both forms of the pairs.
 class TrigPairForms : public testing::TPairForms {};
@@ -165,20 +145,18 @@ TEST_P(TrigPairForms, AgreesWithTheExtendedRouteAtTheEdges) {
 // cosine each rounded to 64 bits.
 TEST_P(TrigPairForms, LeavesMidpointsBetweenDoublesToTheExtendedRoute) {
     struct TCase {
-        const char* Function;
+        const TFunction& Function;
         double X, Expected;
     };
     const TCase cases[] = {
-        {"sin", 0x1.09c984368d96p+2, -0x1.b1f0b26c2627ep-1},  {"sin", -0x1.10921c2e259bep+4, 0x1.f0f26353eb28p-1},
-        {"cos", 0x1.62bd1f8743d88p+1, -0x1.dd50b6cf4aee6p-1}, {"cos", 0x1.267cca307cfa4p+4, 0x1.ce564c5e02a36p-1},
-        {"tan", -0x1.19dbb758c8c7bp+4, 0x1.6ce2edeb0c04ap+1}, {"tan", -0x1.f4602fe19c2a9p+3, 0x1.2437e1d66302ap-4},
+        {Sine, 0x1.09c984368d96p+2, -0x1.b1f0b26c2627ep-1},     {Sine, -0x1.10921c2e259bep+4, 0x1.f0f26353eb28p-1},
+        {Cosine, 0x1.62bd1f8743d88p+1, -0x1.dd50b6cf4aee6p-1},  {Cosine, 0x1.267cca307cfa4p+4, 0x1.ce564c5e02a36p-1},
+        {Tangent, -0x1.19dbb758c8c7bp+4, 0x1.6ce2edeb0c04ap+1}, {Tangent, -0x1.f4602fe19c2a9p+3, 0x1.2437e1d66302ap-4},
     };
-    for (const TCase& c : cases)
-        for (const TFunction& f : Functions)
-            if (std::string(f.Name) == c.Function) {
-                EXPECT_FALSE(f.Pair(c.X).Decided) << c.Function << "(" << ShowNumber(c.X) << ")";
-                EXPECT_EQ(f.Engine(c.X), Value(c.Expected)) << c.Function << "(" << ShowNumber(c.X) << ")";
-            }
+    for (const TCase& c : cases) {
+        EXPECT_FALSE(c.Function.Pair(c.X).Decided) << c.Function.Name << "(" << ShowNumber(c.X) << ")";
+        EXPECT_EQ(c.Function.Engine(c.X), Value(c.Expected)) << c.Function.Name << "(" << ShowNumber(c.X) << ")";
+    }
 }
 
 #if PLANE_REFERENCE_IS_THE_X87
